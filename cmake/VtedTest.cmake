@@ -12,3 +12,20 @@ function(vted_add_test name)
   set_tests_properties(${name} PROPERTIES ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/run;TMPDIR=${home}")
 endfunction()
+
+# One test program per tst_*.cpp of the calling folder; every other .cpp there
+# is a shared helper compiled into each of them.
+function(vted_add_test_folder)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB mains CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  file(GLOB all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
+  set(helpers ${all})
+  if(mains)
+    list(REMOVE_ITEM helpers ${mains})
+  endif()
+  foreach(main IN LISTS mains)
+    get_filename_component(name "${main}" NAME_WE)
+    vted_add_test(${name} SOURCES ${main} ${helpers} LIBS ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  endforeach()
+endfunction()

@@ -15,6 +15,7 @@ namespace scenebuilder {
 struct Object
 {
     // A record whose first sub-record is 0x0010: only `raw` follows its header.
+    // (Written as a well-formed 0x0010 sub-record: u16 0x0010, u32 6 + size, raw.)
     bool plain = false;
     QByteArray raw;
 
@@ -26,6 +27,7 @@ struct Object
     std::array<float, 3> fourth{0, 0, 0};
     quint32 unknown12 = 0; // the u32 at R+12
     QByteArray sector;
+    bool sectorLink = true; // false: the kind sub-record follows the fourth triple directly
     quint16 kind = 0x2012;
     QByteArray model;    // kind 0x2012: the model name
     QByteArray kindData; // any other kind: the kind sub-record's data

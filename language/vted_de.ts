@@ -524,23 +524,23 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
     <name>ScriptMainWindow</name>
     <message>
         <source>Cascade</source>
-        <translation type="vanished">Überlappend</translation>
+        <translation>Überlappend</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="vanished">Nebeneinander</translation>
+        <translation>Nebeneinander</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="vanished">Alle schließen</translation>
+        <translation>Alle schließen</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="vanished">Fenster</translation>
+        <translation>Fenster</translation>
     </message>
     <message>
         <source>Script Preview</source>
-        <translation type="vanished">Skriptvorschau</translation>
+        <translation>Skriptvorschau</translation>
     </message>
     <message>
         <source>Alt+C</source>
@@ -554,12 +554,33 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
         <source>Alt+Q</source>
         <translation type="vanished">Alt+Q</translation>
     </message>
+    <message>
+        <source>Alt+C</source>
+        <comment>Windows|Cascade</comment>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <comment>Windows|Tile</comment>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Alt+Q</source>
+        <comment>Windows|Close All</comment>
+        <translation>Alt+Q</translation>
+    </message>
 </context>
 <context>
     <name>ScriptWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="vanished">Übernehmen</translation>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>The script contains the character &quot;%1&quot; (%2), which the scene file cannot store: it holds only characters up to U+00FF.
+Nothing has been written. Replace the character and apply again.</source>
+        <translation>Das Skript enthält das Zeichen &quot;%1&quot; (%2), das die Szenendatei nicht speichern kann: Sie fasst nur Zeichen bis U+00FF.
+Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut.</translation>
     </message>
 </context>
 </TS>

@@ -524,23 +524,23 @@ Por favor, envíe un informe de error a </translation>
     <name>ScriptMainWindow</name>
     <message>
         <source>Cascade</source>
-        <translation type="vanished">Cascada</translation>
+        <translation>Cascada</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="vanished">Mosaico</translation>
+        <translation>Mosaico</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="vanished">Cerrar todas</translation>
+        <translation>Cerrar todas</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="vanished">Ventanas</translation>
+        <translation>Ventanas</translation>
     </message>
     <message>
         <source>Script Preview</source>
-        <translation type="vanished">Vista previa del script</translation>
+        <translation>Vista previa del script</translation>
     </message>
     <message>
         <source>Alt+C</source>
@@ -554,12 +554,33 @@ Por favor, envíe un informe de error a </translation>
         <source>Alt+Q</source>
         <translation type="vanished">Alt+Q</translation>
     </message>
+    <message>
+        <source>Alt+C</source>
+        <comment>Windows|Cascade</comment>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <comment>Windows|Tile</comment>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Alt+Q</source>
+        <comment>Windows|Close All</comment>
+        <translation>Alt+Q</translation>
+    </message>
 </context>
 <context>
     <name>ScriptWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="vanished">Aplicar</translation>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>The script contains the character &quot;%1&quot; (%2), which the scene file cannot store: it holds only characters up to U+00FF.
+Nothing has been written. Replace the character and apply again.</source>
+        <translation>El script contiene el carácter &quot;%1&quot; (%2), que el archivo de escena no puede guardar: solo admite caracteres hasta U+00FF.
+No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
     </message>
 </context>
 </TS>

@@ -524,23 +524,23 @@ Veuillez envoyer un rapport de bogue à </translation>
     <name>ScriptMainWindow</name>
     <message>
         <source>Cascade</source>
-        <translation type="vanished">Cascade</translation>
+        <translation>Cascade</translation>
     </message>
     <message>
         <source>Tile</source>
-        <translation type="vanished">Mosaïque</translation>
+        <translation>Mosaïque</translation>
     </message>
     <message>
         <source>Close All</source>
-        <translation type="vanished">Tout fermer</translation>
+        <translation>Tout fermer</translation>
     </message>
     <message>
         <source>Windows</source>
-        <translation type="vanished">Fenêtres</translation>
+        <translation>Fenêtres</translation>
     </message>
     <message>
         <source>Script Preview</source>
-        <translation type="vanished">Aperçu du script</translation>
+        <translation>Aperçu du script</translation>
     </message>
     <message>
         <source>Alt+C</source>
@@ -554,12 +554,33 @@ Veuillez envoyer un rapport de bogue à </translation>
         <source>Alt+Q</source>
         <translation type="vanished">Alt+Q</translation>
     </message>
+    <message>
+        <source>Alt+C</source>
+        <comment>Windows|Cascade</comment>
+        <translation>Alt+C</translation>
+    </message>
+    <message>
+        <source>Alt+T</source>
+        <comment>Windows|Tile</comment>
+        <translation>Alt+T</translation>
+    </message>
+    <message>
+        <source>Alt+Q</source>
+        <comment>Windows|Close All</comment>
+        <translation>Alt+Q</translation>
+    </message>
 </context>
 <context>
     <name>ScriptWidget</name>
     <message>
         <source>Apply</source>
-        <translation type="vanished">Appliquer</translation>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>The script contains the character &quot;%1&quot; (%2), which the scene file cannot store: it holds only characters up to U+00FF.
+Nothing has been written. Replace the character and apply again.</source>
+        <translation>Le script contient le caractère &quot;%1&quot; (%2), que le fichier de scène ne peut pas enregistrer&#xa0;: il n&apos;accepte que les caractères jusqu&apos;à U+00FF.
+Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</translation>
     </message>
 </context>
 </TS>

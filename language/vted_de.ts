@@ -583,4 +583,23 @@ Nothing has been written. Replace the character and apply again.</source>
 Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut.</translation>
     </message>
 </context>
+<context>
+    <name>sceneedit</name>
+    <message>
+        <source>Seeking to offset %1 of &quot;%2&quot; failed.</source>
+        <translation>Der Sprung zu Offset %1 in &quot;%2&quot; ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes at offset %2 of &quot;%3&quot; failed.</source>
+        <translation>Das Lesen von %1 Bytes bei Offset %2 in &quot;%3&quot; ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends at offset %2, before the %3 bytes expected there; it may have been changed by another program.</source>
+        <translation>&quot;%1&quot; endet bei Offset %2, vor den dort erwarteten %3 Bytes; die Datei wurde möglicherweise von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes at offset %2 would run past the end of &quot;%3&quot; (%4 bytes).</source>
+        <translation>Das Lesen von %1 Bytes bei Offset %2 würde über das Ende von &quot;%3&quot; (%4 Bytes) hinausgehen.</translation>
+    </message>
+</context>
 </TS>

@@ -583,4 +583,23 @@ Nothing has been written. Replace the character and apply again.</source>
 No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
     </message>
 </context>
+<context>
+    <name>sceneedit</name>
+    <message>
+        <source>Seeking to offset %1 of &quot;%2&quot; failed.</source>
+        <translation>No se pudo ir a la posición %1 de &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes at offset %2 of &quot;%3&quot; failed.</source>
+        <translation>No se pudieron leer %1 bytes en la posición %2 de &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends at offset %2, before the %3 bytes expected there; it may have been changed by another program.</source>
+        <translation>&quot;%1&quot; termina en la posición %2, antes de los %3 bytes que se esperaban allí; puede que otro programa lo haya modificado.</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes at offset %2 would run past the end of &quot;%3&quot; (%4 bytes).</source>
+        <translation>Leer %1 bytes en la posición %2 sobrepasaría el final de &quot;%3&quot; (%4 bytes).</translation>
+    </message>
+</context>
 </TS>

@@ -583,4 +583,23 @@ Nothing has been written. Replace the character and apply again.</source>
 Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</translation>
     </message>
 </context>
+<context>
+    <name>sceneedit</name>
+    <message>
+        <source>Seeking to offset %1 of &quot;%2&quot; failed.</source>
+        <translation>Le déplacement à la position %1 de &quot;%2&quot; a échoué.</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes at offset %2 of &quot;%3&quot; failed.</source>
+        <translation>La lecture de %1 octets à la position %2 de &quot;%3&quot; a échoué.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends at offset %2, before the %3 bytes expected there; it may have been changed by another program.</source>
+        <translation>&quot;%1&quot; se termine à la position %2, avant les %3 octets attendus à cet endroit&#xa0;; il a peut-être été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes at offset %2 would run past the end of &quot;%3&quot; (%4 bytes).</source>
+        <translation>Lire %1 octets à la position %2 dépasserait la fin de &quot;%3&quot; (%4 octets).</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,63 @@
+#include "entrylist.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+// The toolkit writes an edited text into the model only through the
+// delegate, and it does so exactly once per commit, whether or not the text
+// changed: that is the one place where a user's rename can be told apart from
+// a setText by the program.
+class RenameDelegate : public QStyledItemDelegate
+{
+public:
+    explicit RenameDelegate(EntryList *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::setModelData(editor, model, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            m_list->commitRename(index, edit->text());
+    }
+
+private:
+    EntryList *m_list;
+};
+
+EntryList::EntryList(QWidget *parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setItemDelegate(new RenameDelegate(this));
+}
+
+void EntryList::startRename(QTreeWidgetItem *item)
+{
+    if (!item)
+        return;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    editItem(item, 0);
+}
+
+void EntryList::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && state() != EditingState) {
+        if (QTreeWidgetItem *item = currentItem()) {
+            emit returnPressed(item);
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void EntryList::commitRename(const QModelIndex &index, const QString &text)
+{
+    QTreeWidgetItem *item = itemFromIndex(index);
+    if (item)
+        emit itemRenamed(item, index.column(), text);
+}

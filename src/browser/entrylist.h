@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class QKeyEvent;
+
+// One flat entry list. It reports a committed in-place rename and Return or
+// Enter on the current row as signals of its own: the toolkit's generic
+// signals either miss a rename to the same text or also fire on clicks.
+class EntryList : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit EntryList(QWidget *parent = nullptr);
+
+    // Opens the in-place editor on column 0 of item; only this starts a
+    // rename, the list itself has no edit triggers.
+    void startRename(QTreeWidgetItem *item);
+
+signals:
+    // Emitted once when the user commits the editor of column col, also when
+    // the text is unchanged; never for a text set by the program.
+    void itemRenamed(QTreeWidgetItem *item, int col, const QString &text);
+    void returnPressed(QTreeWidgetItem *item);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    friend class RenameDelegate;
+    void commitRename(const QModelIndex &index, const QString &text);
+};

@@ -1,0 +1,192 @@
+#include "listtab.h"
+
+#include "entrylist.h"
+#include "projectinfo.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int idColumn = 2;
+constexpr int typeColumn = 3;
+
+// Settings both lists share, applied after their columns exist.
+void setUpList(EntryList *list, const QStringList &titles, const QList<int> &widths)
+{
+    list->setColumnCount(int(titles.size()));
+    list->setHeaderLabels(titles);
+    for (int c = 0; c < int(widths.size()); ++c)
+        list->setColumnWidth(c, widths[c]);
+    // The old name is only there for the rename's byte delta.
+    list->setColumnHidden(1, true);
+    list->header()->setStretchLastSection(true);
+    // Rows go into a sorted list as they come: cheaper than sorting a full one.
+    list->setSortingEnabled(true);
+    list->sortByColumn(typeColumn, Qt::AscendingOrder);
+    list->setAllColumnsShowFocus(true);
+}
+
+// Negative numbers only come from damaged files; they stay unpadded, so the
+// cell still reads back as the number it shows.
+QString padded(long value, int width)
+{
+    if (value < 0)
+        return QString::number(value);
+    return QString::number(value).rightJustified(width, QLatin1Char('0'));
+}
+
+int readNumber(const QTreeWidgetItem *item, int column)
+{
+    return item->text(column).toInt(nullptr, 10);
+}
+
+} // namespace
+
+ListTab::ListTab(QWidget *parent, const char *name) : QTabWidget(parent)
+{
+    setObjectName(QLatin1String(name ? name : "ListTab"));
+
+    objectsTree = new EntryList(this);
+    objectsTree->setObjectName(QStringLiteral("ObjectsTree"));
+    setUpList(objectsTree,
+              {tr("Name"), QStringLiteral("OldName"), tr("ID"), tr("Type"), tr("Sector"),
+               tr("Model")},
+              {156, 0, 73, 50, 100, 100});
+
+    objectDefinitionsTree = new EntryList(this);
+    objectDefinitionsTree->setObjectName(QStringLiteral("ObjectDefinitionsTree"));
+    setUpList(objectDefinitionsTree,
+              {tr("Script"), QStringLiteral("OldScript"), tr("ID"), tr("Type")},
+              {156, 0, 73, 50});
+
+    addTab(objectsTree, tr("Objects"));
+    setTabToolTip(indexOf(objectsTree),
+                  tr("This is a list of all objects (sectors) in this scene2.bin.") + QLatin1Char('\n')
+                      + tr("To change the properties of an object, select it and change the values "
+                           "shown in the right frame.")
+                      + QLatin1Char('\n') + tr("To rename an objekt, press F2."));
+    addTab(objectDefinitionsTree, tr("Object Definitions"));
+    setTabToolTip(indexOf(objectDefinitionsTree),
+                  tr("This is a list of all object definitions (scripts) in this scene2.bin")
+                      + QLatin1Char('\n')
+                      + tr("To change a script, double click on it and a new window will be "
+                           "opened inside the workspace on the right.")
+                      + QLatin1Char('\n') + tr("You can change the name of a script by pressing F2."));
+
+    currentList = objectsTree;
+}
+
+QString ListTab::idText(int index)
+{
+    return padded(index, 4);
+}
+
+QString ListTab::objectTypeText(long type)
+{
+    // Kind code 0 is shown bare, unlike 1 to 9999.
+    if (type == 0)
+        return QStringLiteral("0");
+    return padded(type, 5);
+}
+
+QString ListTab::definitionTypeText(long type)
+{
+    return padded(type, 2);
+}
+
+void ListTab::addScriptListItem(int index, char *name, long type, int listKind)
+{
+    addScriptListItem(index, name, type, listKind, nullptr, QString());
+}
+
+void ListTab::addScriptListItem(int index, char *name, long type, int listKind, char *objectSector)
+{
+    addScriptListItem(index, name, type, listKind, objectSector, QString());
+}
+
+void ListTab::addScriptListItem(int index, char *name, long type, int listKind, char *objectSector,
+                                QString objectModel)
+{
+    // The model's buffers are only valid during this call: copy now.
+    const QString nameText = QString::fromLatin1(name);
+    if (listKind == 0) {
+        new QTreeWidgetItem(objectsTree, {nameText, nameText, idText(index), objectTypeText(type),
+                                          QString::fromLatin1(objectSector), objectModel});
+    } else if (listKind == 1) {
+        new QTreeWidgetItem(objectDefinitionsTree,
+                            {nameText, nameText, idText(index), definitionTypeText(type)});
+    } else {
+        QMessageBox::critical(this, tr("Error!"),
+                              tr("Target Listview doesn't exist!\nPlease write a bug report to ")
+                                  + QLatin1String(projectinfo::contactAddress) + QLatin1Char('.'));
+    }
+}
+
+void ListTab::filterCurrent(const QString &text, int mode, int lowestId, int highestId, int type)
+{
+    if (!currentList)
+        return;
+    const bool nameTest = !text.isEmpty() && mode != -1;
+    const int count = currentList->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem *item = currentList->topLevelItem(i);
+        bool hide = false;
+        if (nameTest) {
+            const QString name = item->text(0);
+            if (mode == 0)
+                hide = !name.startsWith(text, Qt::CaseSensitive);
+            else if (mode == 1)
+                hide = !name.contains(text, Qt::CaseSensitive);
+            else if (mode == 2)
+                hide = !name.endsWith(text, Qt::CaseSensitive);
+        }
+        const int id = readNumber(item, idColumn);
+        if (lowestId != -1 && id < lowestId)
+            hide = true;
+        if (highestId != -1 && id > highestId)
+            hide = true;
+        if (type != -1 && readNumber(item, typeColumn) != type)
+            hide = true;
+        // Touch only rows whose state changes: every change costs a relayout.
+        if (item->isHidden() != hide)
+            item->setHidden(hide);
+    }
+}
+
+int ListTab::currentEntryIndex(QTreeWidget *list) const
+{
+    if (!list || !list->currentItem())
+        return -1;
+    return readNumber(list->currentItem(), idColumn);
+}
+
+void ListTab::makeCurrent(QTreeWidget *list, int entryIndex)
+{
+    if (!list || entryIndex == -1)
+        return;
+    const int count = list->topLevelItemCount();
+    for (int i = 0; i < count; ++i) {
+        QTreeWidgetItem *item = list->topLevelItem(i);
+        if (readNumber(item, idColumn) == entryIndex) {
+            const QSignalBlocker blocker(list);
+            list->setCurrentItem(item);
+            list->scrollToItem(item);
+            return;
+        }
+    }
+}
+
+void ListTab::keyPressEvent(QKeyEvent *event)
+{
+    // The lists ignore F2 (they have no edit triggers), so it arrives here
+    // from whichever of them has the focus.
+    if (event->key() == Qt::Key_F2) {
+        if (auto *list = qobject_cast<EntryList *>(currentList))
+            list->startRename(list->currentItem());
+        return;
+    }
+    QTabWidget::keyPressEvent(event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QTabWidget>
+
+class EntryList;
+class QKeyEvent;
+class QTreeWidget;
+
+// The tab widget of the object-list dock: the objects and the object
+// definitions of the open scene file, one flat list per page.
+class ListTab : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ListTab(QWidget *parent = nullptr, const char *name = nullptr);
+
+    // The main window reaches the lists directly: it connects their signals,
+    // empties them and reads the columns of the current row.
+    EntryList *objectDefinitionsTree;
+    EntryList *objectsTree;
+    // The list of the page in front; the main window's page switch sets it.
+    QTreeWidget *currentList;
+
+    // Entry index of list's current row, -1 when it has none.
+    [[nodiscard]] int currentEntryIndex(QTreeWidget *list) const;
+    // Makes the row of entryIndex current without any signal of the list, so
+    // that a refill can put the user back where they were; nothing happens
+    // for -1 or an index that is not in the list.
+    void makeCurrent(QTreeWidget *list, int entryIndex);
+
+    [[nodiscard]] static QString idText(int index);
+    [[nodiscard]] static QString objectTypeText(long type);
+    [[nodiscard]] static QString definitionTypeText(long type);
+
+public slots:
+    void addScriptListItem(int index, char *name, long type, int listKind);
+    void addScriptListItem(int index, char *name, long type, int listKind, char *objectSector);
+    void addScriptListItem(int index, char *name, long type, int listKind, char *objectSector,
+                           QString objectModel);
+    void filterCurrent(const QString &text, int mode, int lowestId, int highestId, int type);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};

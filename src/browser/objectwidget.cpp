@@ -1,0 +1,90 @@
+#include "objectwidget.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpacerItem>
+
+ObjectWidget::ObjectWidget(QWidget *parent, const char *name) : QWidget(parent)
+{
+    if (name)
+        setObjectName(QLatin1String(name));
+
+    auto *grid = new QGridLayout(this);
+    grid->setContentsMargins(5, 5, 5, 5);
+    grid->setSpacing(5);
+
+    titleLabel = new QLabel(tr("No Object Selected"), this);
+    auto *coordinatesLabel = new QLabel(tr("Coordinates: "), this);
+    auto *rotationLabel = new QLabel(tr("Rotation: "), this);
+    auto *scalingLabel = new QLabel(tr("Scaling: "), this);
+    auto *sectorLabel = new QLabel(tr("Sector: "), this);
+    auto *modelLabel = new QLabel(tr("Model: "), this);
+    titleLabel->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, false));
+
+    // Creation order is the keyboard focus order.
+    coordinateXEdit = new QLineEdit(this);
+    coordinateYEdit = new QLineEdit(this);
+    coordinateZEdit = new QLineEdit(this);
+    rotation0Edit = new QLineEdit(this);
+    rotation1Edit = new QLineEdit(this);
+    rotation2Edit = new QLineEdit(this);
+    rotation3Edit = new QLineEdit(this);
+    scalingXEdit = new QLineEdit(this);
+    scalingYEdit = new QLineEdit(this);
+    scalingZEdit = new QLineEdit(this);
+    sectorEdit = new QLineEdit(this);
+    auto *spacer = new QSpacerItem(100, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    applyStandardButton = new QPushButton(tr("Apply"), this);
+    modelEdit = new QLineEdit(this);
+    applyModelButton = new QPushButton(tr("Apply"), this);
+
+    grid->addWidget(titleLabel, 1, 1, 1, 5);
+    grid->addWidget(coordinatesLabel, 3, 1);
+    grid->addWidget(coordinateXEdit, 3, 2);
+    grid->addWidget(coordinateYEdit, 3, 3);
+    grid->addWidget(coordinateZEdit, 3, 4);
+    grid->addWidget(rotationLabel, 4, 1);
+    grid->addWidget(rotation0Edit, 4, 2);
+    grid->addWidget(rotation1Edit, 4, 3);
+    grid->addWidget(rotation2Edit, 4, 4);
+    grid->addWidget(rotation3Edit, 4, 5, 1, 2);
+    grid->addWidget(scalingLabel, 5, 1);
+    grid->addWidget(scalingXEdit, 5, 2);
+    grid->addWidget(scalingYEdit, 5, 3);
+    grid->addWidget(scalingZEdit, 5, 4);
+    grid->addWidget(sectorLabel, 6, 1);
+    grid->addWidget(sectorEdit, 6, 2, 1, 2);
+    grid->addItem(spacer, 6, 5);
+    grid->addWidget(applyStandardButton, 6, 6);
+    grid->addWidget(modelLabel, 8, 1);
+    grid->addWidget(modelEdit, 8, 2);
+    grid->addWidget(applyModelButton, 8, 6);
+}
+
+ObjectWidget::~ObjectWidget() = default;
+
+std::array<QLineEdit *, 10> ObjectWidget::placementEdits() const
+{
+    return {coordinateXEdit, coordinateYEdit, coordinateZEdit, rotation0Edit, rotation1Edit,
+            rotation2Edit,   rotation3Edit,   scalingXEdit,    scalingYEdit,  scalingZEdit};
+}
+
+void ObjectWidget::clearAll()
+{
+    entryIndex = 0;
+    titleLabel->setText(tr("No Object Selected"));
+    for (QLineEdit *edit : placementEdits())
+        edit->clear();
+    sectorEdit->clear();
+    applyStandardButton->setEnabled(false);
+    // The model edit keeps its enabled state: only a shown object decides it.
+    modelEdit->clear();
+    oldModel.clear();
+    applyModelButton->setEnabled(false);
+    filledValues.fill(0.0F);
+    for (QString &text : filledTexts)
+        text.clear();
+}

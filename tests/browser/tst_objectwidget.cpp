@@ -1,0 +1,122 @@
+#include "objectwidget.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class TestObjectWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void construction();
+    void focusFollowsPlacementOrder();
+    void clearAll_data();
+    void clearAll();
+};
+
+void TestObjectWidget::construction()
+{
+    QWidget window;
+    auto *panel = new ObjectWidget(&window);
+    QCOMPARE(panel->entryIndex, 0);
+    QCOMPARE(panel->titleLabel->text(), QStringLiteral("No Object Selected"));
+    QVERIFY(panel->titleLabel->font().bold());
+    QCOMPARE(panel->titleLabel->font().pointSize(), 12);
+    QVERIFY(!panel->titleLabel->font().italic());
+    QCOMPARE(panel->titleLabel->font().family(), QStringLiteral("Arial"));
+
+    QStringList captions;
+    for (const QLabel *label : panel->findChildren<QLabel *>()) {
+        if (label != panel->titleLabel)
+            captions << label->text();
+    }
+    QCOMPARE(captions, QStringList({"Coordinates: ", "Rotation: ", "Scaling: ", "Sector: ",
+                                    "Model: "}));
+
+    for (QLineEdit *edit : panel->findChildren<QLineEdit *>()) {
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(edit->isEnabled());
+        QVERIFY(!edit->isReadOnly());
+    }
+    QCOMPARE(panel->applyStandardButton->text(), QStringLiteral("Apply"));
+    QVERIFY(panel->applyStandardButton->isEnabled());
+    QVERIFY(panel->applyModelButton->isEnabled());
+}
+
+void TestObjectWidget::focusFollowsPlacementOrder()
+{
+    ObjectWidget panel;
+    const auto edits = panel.placementEdits();
+    const std::array<QLineEdit *, 10> members{
+        panel.coordinateXEdit, panel.coordinateYEdit, panel.coordinateZEdit,
+        panel.rotation0Edit,   panel.rotation1Edit,   panel.rotation2Edit,
+        panel.rotation3Edit,   panel.scalingXEdit,    panel.scalingYEdit,
+        panel.scalingZEdit};
+    QCOMPARE(edits, members);
+
+    // Tab walks the values in placement order, then sector, Apply, model.
+    QList<QWidget *> chain;
+    QWidget *w = panel.coordinateXEdit;
+    for (int i = 0; i < 14; ++i) {
+        chain << w;
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+    }
+    QList<QWidget *> expected(edits.begin(), edits.end());
+    expected << panel.sectorEdit << panel.applyStandardButton << panel.modelEdit
+             << panel.applyModelButton;
+    QCOMPARE(chain, expected);
+}
+
+void TestObjectWidget::clearAll_data()
+{
+    QTest::addColumn<bool>("modelEnabled");
+    QTest::addRow("model edit enabled") << true;
+    QTest::addRow("model edit disabled") << false;
+}
+
+void TestObjectWidget::clearAll()
+{
+    QFETCH(bool, modelEnabled);
+
+    ObjectWidget panel;
+    // Filled as the main window fills it for one object.
+    panel.entryIndex = 12;
+    panel.titleLabel->setText("Object Nr. 12: crate");
+    const auto edits = panel.placementEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        panel.filledValues[i] = 0.1F * float(i + 1);
+        panel.filledTexts[i] = QString::number(double(panel.filledValues[i]), 'g', 6);
+        edits[i]->setText(panel.filledTexts[i]);
+    }
+    panel.sectorEdit->setText("sector");
+    panel.modelEdit->setText("crate.i3d");
+    panel.modelEdit->setEnabled(modelEnabled);
+    panel.oldModel = "crate.i3d";
+
+    panel.clearAll();
+
+    QCOMPARE(panel.entryIndex, 0);
+    QCOMPARE(panel.titleLabel->text(), QStringLiteral("No Object Selected"));
+    for (QLineEdit *edit : edits) {
+        QVERIFY(edit->text().isEmpty());
+        QVERIFY(edit->isEnabled());
+        QVERIFY(!edit->isReadOnly());
+    }
+    QVERIFY(panel.sectorEdit->text().isEmpty());
+    QVERIFY(panel.sectorEdit->isEnabled());
+    QVERIFY(panel.modelEdit->text().isEmpty());
+    QCOMPARE(panel.modelEdit->isEnabled(), modelEnabled);
+    QVERIFY(panel.oldModel.isEmpty());
+    QVERIFY(!panel.applyStandardButton->isEnabled());
+    QVERIFY(!panel.applyModelButton->isEnabled());
+    for (const QString &text : panel.filledTexts)
+        QVERIFY(text.isEmpty());
+}
+
+QTEST_MAIN(TestObjectWidget)
+#include "tst_objectwidget.moc"

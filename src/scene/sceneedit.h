@@ -1,8 +1,16 @@
 #pragma once
 
+#include "objdefrecord.h"
+#include "sectorlistrecord.h"
+
 #include <QObject>
 #include <QString>
 
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+class QTemporaryDir;
 class SceneIo;
 
 // Edits one scene file in place. Index records of all listed entries live in
@@ -23,6 +31,8 @@ public:
     [[nodiscard]] bool isOpen() const;
     // Why the last failed operation (or the construction) failed.
     [[nodiscard]] QString errorString() const;
+    // The private folder of the work files; empty when none was made.
+    [[nodiscard]] QString workDirectory() const;
 
 public slots:
     bool generate_defobj_list();
@@ -48,4 +58,88 @@ signals:
     void sectorChanged(int index, char *name, float x, float y, float z, float r0, float r1,
                        float r2, float r3, float sx, float sy, float sz, char *sector, short kind,
                        QString model);
+
+private:
+    struct LengthField
+    {
+        qint64 offset;
+        quint32 oldValue;
+        quint32 newValue;
+    };
+    // One size-changing edit: the bytes from `text` to `tail` are replaced by
+    // the new bytes (from memory or from the open fragment file) and the
+    // tail up to the logical end moves behind them.
+    struct Splice
+    {
+        std::vector<LengthField> fields;
+        qint64 text = 0;
+        qint64 tail = 0;
+        QByteArray bytes;
+        std::FILE *fragment = nullptr;
+        qint64 fragmentSize = 0;
+        bool fillFreed = false;
+    };
+
+    bool fail(const QString &text);
+    bool failIo(const QString &action, const QString &file, qint64 offset = -1);
+    [[nodiscard]] QString sceneName() const;
+    [[nodiscard]] bool ensureOpen();
+
+    bool openWorkFiles();
+    void closeAll();
+    bool findChunks();
+    bool checkFrame();
+    bool walkObjects(bool announce);
+    bool walkDefinitions(bool announce);
+    bool storeRecords(std::FILE *file, const QByteArray &records, const QString &fileName);
+
+    bool lookupDefinition(int index);
+    bool lookupObject(int index);
+    bool checkDefinitionHeader();
+    bool checkObjectHeader();
+
+    bool readAt(std::FILE *file, qint64 offset, char *out, qint64 count, const QString &fileName);
+    bool writeAt(std::FILE *file, qint64 offset, const char *data, qint64 count,
+                 const QString &fileName);
+    bool readU32At(qint64 offset, quint32 &value);
+    bool copyBlocks(std::FILE *from, const QString &fromName, qint64 fromOffset, std::FILE *to,
+                    const QString &toName, qint64 toOffset, qint64 count);
+
+    bool splice(const Splice &edit, const QString &what);
+    bool undoSplice(const Splice &edit, const QByteArray &oldText, qint64 oldSize,
+                    qint64 oldLength);
+    bool checkDelta(const QString &what, qint64 stored, const char *text, int delta,
+                    qint64 &newCount);
+    std::FILE *openFragment(const char *path, bool forWriting, QString &fileName);
+    bool closeFragment(std::FILE *file, const QString &fileName, bool written);
+    bool exportRange(qint64 offset, qint64 count, const char *path, const QString &what);
+    bool importFull(const char *path, bool object);
+
+    std::unique_ptr<SceneIo> ownIo;
+    SceneIo *io = nullptr;
+    std::unique_ptr<QTemporaryDir> workDir;
+    QByteArray scenePath;
+    QString error;
+    bool opened = false;
+    bool keepWorkFiles = false;
+
+    ObjDefRecord cached_defobj;
+    SectorListRecord cached_sector;
+    std::FILE *scene_file = nullptr;
+    std::FILE *sectorlist_file = nullptr;
+    std::FILE *objdef_file = nullptr;
+    std::FILE *puffer_file = nullptr;
+    qint32 first_sector_offset = 0;
+    qint32 sector_chunk_length = 0;
+    qint32 defobj_chunk_offset = 0;
+    qint32 defobj_chunk_length = 0;
+    qint32 file_length = 0;
+    qint64 physical_size = 0;
+
+    // Entries in the work files from the last walk of each kind; a list is
+    // current until an edit moves the bytes it describes.
+    qint64 defobj_count = 0;
+    qint64 sector_count = 0;
+    bool defobj_current = false;
+    bool sector_current = false;
 };

@@ -1,0 +1,1104 @@
+#include "sceneedit.h"
+
+#include "blockreader.h"
+#include "bytes.h"
+#include "sceneio.h"
+#include "sceneparser.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr quint16 objectsChunkId = 0x4000;
+constexpr quint16 objectRecordId = 0x4010;
+constexpr quint16 objectMainId = 0x4011;
+constexpr quint16 definitionsChunkId = 0xAE20;
+constexpr quint16 definitionRecordId = 0xAE21;
+constexpr quint16 modelKind = 0x2012;
+constexpr qint64 maxFileLength = std::numeric_limits<qint32>::max();
+// Large enough that a tail moves in a few system calls, small enough never
+// to matter for memory.
+constexpr qint64 copyBlock = 256 * 1024;
+// What stands behind the logical end after a definition shrinks; nothing
+// reads it as content.
+constexpr char fillerByte = '\0';
+const char *const noScript = "VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE";
+
+const char *const sectorListName = "sectorlist.dat";
+const char *const objDefName = "objdef.dat";
+const char *const pufferName = "puffer.dat";
+
+// The walks keep index records in memory until this many bytes are pending,
+// then write them in one go.
+constexpr int storeBatch = 64 * 1024;
+
+char *textArgument(QByteArray &text)
+{
+    if (text.isNull())
+        text = QByteArray("");
+    return text.data();
+}
+
+} // namespace
+
+sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneIo *io_)
+    : QObject(parent)
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    if (io_) {
+        io = io_;
+    } else {
+        ownIo = std::make_unique<SceneIo>();
+        io = ownIo.get();
+    }
+    scenePath = path ? QByteArray(path) : QByteArray();
+    if (scenePath.isEmpty()) {
+        fail(tr("No scene file was named."));
+        return;
+    }
+    errno = 0;
+    scene_file = io->open(scenePath, SceneIo::Mode::Existing);
+    if (!scene_file) {
+        const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+        fail(tr("\"%1\" could not be opened for reading and writing. %2").arg(sceneName(), reason));
+        return;
+    }
+    // The whole structure is checked before anything is written, so that a
+    // file the walks could not read is refused now instead of half-listed.
+    if (!findChunks() || !walkObjects(false) || !walkDefinitions(false) || !openWorkFiles()) {
+        closeAll();
+        workDir.reset();
+        return;
+    }
+    opened = true;
+}
+
+sceneedit::~sceneedit()
+{
+    closeAll();
+    if (workDir && !keepWorkFiles) {
+        for (const char *file : {sectorListName, objDefName, pufferName})
+            io->remove(QFile::encodeName(workDir->filePath(QString::fromLatin1(file))));
+    }
+}
+
+bool sceneedit::isOpen() const
+{
+    return opened;
+}
+
+QString sceneedit::errorString() const
+{
+    return error;
+}
+
+QString sceneedit::workDirectory() const
+{
+    return workDir ? workDir->path() : QString();
+}
+
+bool sceneedit::fail(const QString &text)
+{
+    error = text;
+    return false;
+}
+
+bool sceneedit::failIo(const QString &action, const QString &file, qint64 offset)
+{
+    if (offset >= 0)
+        return fail(tr("%1 at offset %2 of \"%3\" failed.").arg(action).arg(offset).arg(file));
+    return fail(tr("%1 \"%2\" failed.").arg(action, file));
+}
+
+QString sceneedit::sceneName() const
+{
+    return QFile::decodeName(scenePath);
+}
+
+bool sceneedit::ensureOpen()
+{
+    if (!opened)
+        return fail(tr("No scene file is open."));
+    return true;
+}
+
+void sceneedit::closeAll()
+{
+    // Every write was flushed when it was made, so a failing close loses
+    // nothing that was reported as written.
+    for (std::FILE **file : {&scene_file, &sectorlist_file, &objdef_file, &puffer_file}) {
+        if (*file)
+            io->close(*file);
+        *file = nullptr;
+    }
+}
+
+bool sceneedit::openWorkFiles()
+{
+    // A folder of its own: two editors started in the same folder would
+    // otherwise overwrite each other's index records.
+    workDir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/vted-XXXXXX"));
+    if (!workDir->isValid())
+        return fail(tr("No folder for the work files could be made in \"%1\": %2")
+                        .arg(QDir::tempPath(), workDir->errorString()));
+    const std::pair<std::FILE **, const char *> files[] = {{&sectorlist_file, sectorListName},
+                                                           {&objdef_file, objDefName},
+                                                           {&puffer_file, pufferName}};
+    for (const auto &[file, fileName] : files) {
+        const QString full = workDir->filePath(QString::fromLatin1(fileName));
+        *file = io->open(QFile::encodeName(full), SceneIo::Mode::Fresh);
+        if (!*file)
+            return fail(tr("The work file \"%1\" could not be created.").arg(full));
+    }
+    return true;
+}
+
+bool sceneedit::findChunks()
+{
+    physical_size = io->size(scene_file);
+    if (physical_size < 0)
+        return failIo(tr("Finding the size of"), sceneName());
+    if (physical_size > maxFileLength)
+        return fail(tr("\"%1\" is %2 bytes long; a scene file holds at most %3 bytes.")
+                        .arg(sceneName())
+                        .arg(physical_size)
+                        .arg(maxFileLength));
+    if (physical_size < 6)
+        return fail(tr("\"%1\" is only %2 bytes long; it is not a scene file.")
+                        .arg(sceneName())
+                        .arg(physical_size));
+    BlockReader reader(io, scene_file, physical_size, sceneName());
+    quint32 logical = 0;
+    if (!reader.readU32(2, logical))
+        return fail(reader.errorString());
+    if (qint64(logical) > physical_size || logical < 6)
+        return fail(tr("\"%1\" claims a logical length of %2 bytes at offset 2 but is %3 bytes "
+                       "long; it is not a scene file or it is damaged.")
+                        .arg(sceneName())
+                        .arg(logical)
+                        .arg(physical_size));
+    file_length = qint32(logical);
+
+    // The first object record right behind an objects chunk header marks
+    // the objects chunk.
+    qint64 found = -1;
+    for (qint64 p = 6; p + 2 <= physical_size; ++p) {
+        quint16 here = 0;
+        if (!reader.readU16(p, here))
+            return fail(reader.errorString());
+        if (here != objectRecordId)
+            continue;
+        quint16 before = 0;
+        if (!reader.readU16(p - 6, before))
+            return fail(reader.errorString());
+        if (before == objectsChunkId) {
+            found = p;
+            break;
+        }
+    }
+    if (found < 0)
+        return fail(tr("\"%1\" holds no objects chunk; it is not a scene file.").arg(sceneName()));
+    quint32 length = 0;
+    if (!reader.readU32(found - 4, length))
+        return fail(reader.errorString());
+    if (length < 6 || found - 6 + qint64(length) > file_length)
+        return fail(tr("The objects chunk at offset %1 claims %2 bytes and runs past the logical "
+                       "end of the file at offset %3.")
+                        .arg(found - 6)
+                        .arg(length)
+                        .arg(file_length));
+    first_sector_offset = qint32(found);
+    sector_chunk_length = qint32(length);
+
+    // The definitions chunk must start exactly where the objects chunk ends:
+    // a match anywhere else is a stale copy behind the logical end or bytes
+    // inside a script that merely look like a chunk header, and every
+    // definition write would land in the wrong place.
+    const qint64 at = found - 6 + length;
+    quint16 chunkId = 0;
+    quint16 recordId = 0;
+    quint32 chunkLength = 0;
+    if (at + 8 > file_length || at > physical_size - 20 || !reader.readU16(at, chunkId)
+        || !reader.readU32(at + 2, chunkLength) || !reader.readU16(at + 6, recordId)
+        || chunkId != definitionsChunkId || recordId != definitionRecordId)
+        return fail(tr("No definitions chunk starts where the objects chunk ends (offset %1); "
+                       "\"%2\" is not a scene file or it is damaged.")
+                        .arg(at)
+                        .arg(sceneName()));
+    if (chunkLength < 6 || at + qint64(chunkLength) > file_length)
+        return fail(tr("The definitions chunk at offset %1 claims %2 bytes and runs past the "
+                       "logical end of the file at offset %3.")
+                        .arg(at)
+                        .arg(chunkLength)
+                        .arg(file_length));
+    defobj_chunk_offset = qint32(at);
+    defobj_chunk_length = qint32(chunkLength);
+    return true;
+}
+
+bool sceneedit::checkFrame()
+{
+    // Another program may have changed the file since it was opened; every
+    // offset the model holds would then point at the wrong bytes.
+    const qint64 size = io->size(scene_file);
+    if (size < 0)
+        return failIo(tr("Finding the size of"), sceneName());
+    quint32 logical = 0;
+    quint32 objects = 0;
+    quint32 definitions = 0;
+    char header[6];
+    const qint64 definitionsAt = qint64(first_sector_offset) - 6 + sector_chunk_length;
+    if (!readU32At(2, logical) || !readU32At(first_sector_offset - 4, objects)
+        || !readAt(scene_file, definitionsAt, header, 6, sceneName()))
+        return false;
+    definitions = bytes::readU32(header + 2);
+    if (size < file_length || logical != quint32(file_length)
+        || objects != quint32(sector_chunk_length)
+        || bytes::readU16(header) != definitionsChunkId
+        || definitions != quint32(defobj_chunk_length))
+        return fail(tr("\"%1\" was changed by another program since it was opened; open it "
+                       "again.")
+                        .arg(sceneName()));
+    physical_size = size;
+    defobj_chunk_offset = qint32(definitionsAt);
+    return true;
+}
+
+bool sceneedit::storeRecords(std::FILE *file, const QByteArray &records, const QString &fileName)
+{
+    if (records.isEmpty())
+        return true;
+    if (!io->write(file, records.constData(), records.size()) || !io->flush(file))
+        return failIo(tr("Writing to the work file"), fileName);
+    return true;
+}
+
+bool sceneedit::walkObjects(bool announce)
+{
+    if (announce) {
+        if (!ensureOpen())
+            return false;
+        sector_current = false;
+        if (!checkFrame())
+            return false;
+        if (!io->seek(sectorlist_file, 0))
+            return failIo(tr("Seeking in"), QString::fromLatin1(sectorListName));
+    }
+    BlockReader reader(io, scene_file, physical_size, sceneName());
+    SceneParser parser(reader);
+    const qint64 chunkEnd = qint64(first_sector_offset) - 6 + sector_chunk_length;
+    qint64 pos = first_sector_offset;
+    qint32 index = 0;
+    qint64 count = 0;
+    QByteArray pending;
+    while (pos < chunkEnd) {
+        ++index;
+        ParsedObject object;
+        if (!parser.parseObject(pos, chunkEnd, object))
+            return fail(parser.errorString());
+        pos = object.end;
+        if (!object.listed || !announce)
+            continue;
+        object.record.index = index;
+        cached_sector = object.record;
+        const QString model = object.model.isEmpty() ? QStringLiteral("")
+                                                     : QString::fromLatin1(object.model);
+        emit defObjChanged(index, textArgument(object.name), long(object.record.kind), 0,
+                           textArgument(object.sector), model);
+        pending.append(object.record.toBytes());
+        ++count;
+        if (pending.size() >= storeBatch) {
+            if (!storeRecords(sectorlist_file, pending, QString::fromLatin1(sectorListName)))
+                return false;
+            pending.clear();
+        }
+    }
+    if (announce) {
+        if (!storeRecords(sectorlist_file, pending, QString::fromLatin1(sectorListName)))
+            return false;
+        sector_count = count;
+        sector_current = true;
+    }
+    return true;
+}
+
+bool sceneedit::walkDefinitions(bool announce)
+{
+    if (announce) {
+        if (!ensureOpen())
+            return false;
+        defobj_current = false;
+        if (!checkFrame())
+            return false;
+        if (!io->seek(objdef_file, 0))
+            return failIo(tr("Seeking in"), QString::fromLatin1(objDefName));
+    }
+    BlockReader reader(io, scene_file, physical_size, sceneName());
+    SceneParser parser(reader);
+    const qint64 chunkEnd = qint64(defobj_chunk_offset) + defobj_chunk_length;
+    qint64 pos = qint64(defobj_chunk_offset) + 6;
+    qint32 index = 0;
+    QByteArray pending;
+    while (pos < chunkEnd) {
+        ++index;
+        ParsedDefinition definition;
+        if (!parser.parseDefinition(pos, chunkEnd, definition))
+            return fail(parser.errorString());
+        pos = definition.end;
+        if (!announce)
+            continue;
+        definition.record.index = index;
+        cached_defobj = definition.record;
+        pending.append(definition.record.toBytes());
+        if (pending.size() >= storeBatch) {
+            if (!storeRecords(objdef_file, pending, QString::fromLatin1(objDefName)))
+                return false;
+            pending.clear();
+        }
+        emit defObjChanged(index, textArgument(definition.name), long(definition.record.type), 1,
+                           nullptr, QString());
+    }
+    if (announce) {
+        if (!storeRecords(objdef_file, pending, QString::fromLatin1(objDefName)))
+            return false;
+        defobj_count = index;
+        defobj_current = true;
+    }
+    return true;
+}
+
+bool sceneedit::generate_defobj_list()
+{
+    return walkDefinitions(true);
+}
+
+bool sceneedit::generate_sector_list()
+{
+    return walkObjects(true);
+}
+
+bool sceneedit::readAt(std::FILE *file, qint64 offset, char *out, qint64 count,
+                       const QString &fileName)
+{
+    if (!io->seek(file, offset))
+        return failIo(tr("Seeking"), fileName, offset);
+    const qint64 got = io->read(file, out, count);
+    if (got < 0)
+        return failIo(tr("Reading %1 bytes").arg(count), fileName, offset);
+    if (got < count)
+        return fail(tr("\"%1\" ends before offset %2; it may have been changed by another "
+                       "program.")
+                        .arg(fileName)
+                        .arg(offset + count));
+    return true;
+}
+
+bool sceneedit::writeAt(std::FILE *file, qint64 offset, const char *data, qint64 count,
+                        const QString &fileName)
+{
+    if (!io->seek(file, offset))
+        return failIo(tr("Seeking"), fileName, offset);
+    if (count > 0 && !io->write(file, data, count))
+        return failIo(tr("Writing %1 bytes").arg(count), fileName, offset);
+    return true;
+}
+
+bool sceneedit::readU32At(qint64 offset, quint32 &value)
+{
+    char buf[4];
+    if (!readAt(scene_file, offset, buf, 4, sceneName()))
+        return false;
+    value = bytes::readU32(buf);
+    return true;
+}
+
+bool sceneedit::copyBlocks(std::FILE *from, const QString &fromName, qint64 fromOffset,
+                           std::FILE *to, const QString &toName, qint64 toOffset, qint64 count)
+{
+    if (!io->seek(from, fromOffset))
+        return failIo(tr("Seeking"), fromName, fromOffset);
+    if (!io->seek(to, toOffset))
+        return failIo(tr("Seeking"), toName, toOffset);
+    QByteArray buffer(int(qMin(count, copyBlock)), '\0');
+    qint64 done = 0;
+    while (done < count) {
+        const qint64 n = qMin(copyBlock, count - done);
+        const qint64 got = io->read(from, buffer.data(), n);
+        if (got < 0)
+            return failIo(tr("Reading %1 bytes").arg(n), fromName, fromOffset + done);
+        if (got < n)
+            return fail(tr("\"%1\" ends before offset %2; it may have been changed by another "
+                           "program.")
+                            .arg(fromName)
+                            .arg(fromOffset + done + n));
+        if (!io->write(to, buffer.constData(), n))
+            return failIo(tr("Writing %1 bytes").arg(n), toName, toOffset + done);
+        done += n;
+    }
+    return true;
+}
+
+bool sceneedit::lookupDefinition(int index)
+{
+    if (!ensureOpen())
+        return false;
+    if (!defobj_current)
+        return fail(tr("The definitions have not been listed since the file was opened or "
+                       "last changed; list them again before using definition %1.")
+                        .arg(index));
+    if (index > 0 && cached_defobj.index == index)
+        return true;
+    // The records stand in increasing index order, so a few reads find one.
+    qint64 low = 0;
+    qint64 high = defobj_count - 1;
+    char buf[ObjDefRecord::size];
+    while (low <= high) {
+        const qint64 mid = low + (high - low) / 2;
+        if (!readAt(objdef_file, mid * ObjDefRecord::size, buf, ObjDefRecord::size,
+                    QString::fromLatin1(objDefName)))
+            return false;
+        const ObjDefRecord record = ObjDefRecord::fromBytes(buf);
+        if (record.index == index) {
+            cached_defobj = record;
+            return true;
+        }
+        if (record.index < index)
+            low = mid + 1;
+        else
+            high = mid - 1;
+    }
+    return fail(tr("No definition has the entry index %1 in the last listing.").arg(index));
+}
+
+bool sceneedit::lookupObject(int index)
+{
+    if (!ensureOpen())
+        return false;
+    if (!sector_current)
+        return fail(tr("The objects have not been listed since the file was opened or last "
+                       "changed; list them again before using object %1.")
+                        .arg(index));
+    if (index > 0 && cached_sector.index == index)
+        return true;
+    qint64 low = 0;
+    qint64 high = sector_count - 1;
+    char buf[SectorListRecord::size];
+    while (low <= high) {
+        const qint64 mid = low + (high - low) / 2;
+        if (!readAt(sectorlist_file, mid * SectorListRecord::size, buf, SectorListRecord::size,
+                    QString::fromLatin1(sectorListName)))
+            return false;
+        const SectorListRecord record = SectorListRecord::fromBytes(buf);
+        if (record.index == index) {
+            cached_sector = record;
+            return true;
+        }
+        if (record.index < index)
+            low = mid + 1;
+        else
+            high = mid - 1;
+    }
+    return fail(tr("No listed object has the entry index %1 in the last listing.").arg(index));
+}
+
+bool sceneedit::checkDefinitionHeader()
+{
+    const ObjDefRecord &r = cached_defobj;
+    char header[12];
+    if (!readAt(scene_file, r.record_offset, header, 12, sceneName()))
+        return false;
+    if (bytes::readU16(header) != definitionRecordId
+        || bytes::readU32(header + 2) != quint32(r.record_length)
+        || bytes::readU32(header + 8) != quint32(r.name_length) + 7)
+        return fail(tr("The definition record at offset %1 no longer matches the last listing; "
+                       "\"%2\" may have been changed by another program.")
+                        .arg(r.record_offset)
+                        .arg(sceneName()));
+    return true;
+}
+
+bool sceneedit::checkObjectHeader()
+{
+    const SectorListRecord &r = cached_sector;
+    char header[22];
+    if (!readAt(scene_file, r.record_offset, header, 22, sceneName()))
+        return false;
+    if (bytes::readU16(header) != objectRecordId
+        || bytes::readU32(header + 2) != quint32(r.record_length)
+        || bytes::readU16(header + 6) != objectMainId
+        || bytes::readU32(header + 18) != quint32(r.name_length) + 7)
+        return fail(tr("The object record at offset %1 no longer matches the last listing; "
+                       "\"%2\" may have been changed by another program.")
+                        .arg(r.record_offset)
+                        .arg(sceneName()));
+    return true;
+}
+
+QString sceneedit::read_defobj_script(int index, bool *ok)
+{
+    if (ok)
+        *ok = false;
+    if (!lookupDefinition(index) || !checkDefinitionHeader())
+        return QString();
+    const ObjDefRecord &r = cached_defobj;
+    const int prefix = SceneParser::scriptPrefix(r.type);
+    if (prefix < 0) {
+        if (ok)
+            *ok = true;
+        return QString::fromLatin1(noScript);
+    }
+    quint32 length = 0;
+    if (!readU32At(qint64(r.data_offset) + prefix, length))
+        return QString();
+    const qint64 room = qint64(r.data_length) - 6 - prefix - 4;
+    if (qint64(length) > room) {
+        fail(tr("The script of definition %1 claims %2 bytes, but its data has room for %3.")
+                 .arg(index)
+                 .arg(length)
+                 .arg(room));
+        return QString();
+    }
+    QByteArray script(qsizetype(length), '\0');
+    if (!readAt(scene_file, qint64(r.data_offset) + prefix + 4, script.data(), length,
+                sceneName()))
+        return QString();
+    if (ok)
+        *ok = true;
+    return QString::fromLatin1(script);
+}
+
+bool sceneedit::read_sector_standard(int index)
+{
+    if (!lookupObject(index) || !checkObjectHeader())
+        return false;
+    SectorListRecord &r = cached_sector;
+    // The index record holds only the first bytes of a long text.
+    QByteArray name(r.name);
+    if (r.name_length >= SectorListRecord::nameField) {
+        name.resize(r.name_length);
+        if (!readAt(scene_file, qint64(r.record_offset) + 22, name.data(), r.name_length,
+                    sceneName()))
+            return false;
+    }
+    QByteArray sector(r.sector);
+    if (r.sector_length >= SectorListRecord::sectorField) {
+        sector.resize(r.sector_length);
+        if (!readAt(scene_file, qint64(r.kind_offset) - 7 - r.sector_length, sector.data(),
+                    r.sector_length, sceneName()))
+            return false;
+    }
+    QString model = QStringLiteral("");
+    if (quint16(r.kind) == modelKind) {
+        char header[6];
+        if (!readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
+            return false;
+        if (bytes::readU16(header) != modelKind
+            || bytes::readU32(header + 2) != quint32(r.kind_length))
+            return fail(tr("The model name of object %1 no longer matches the last listing; "
+                           "\"%2\" may have been changed by another program.")
+                            .arg(index)
+                            .arg(sceneName()));
+        QByteArray text(qsizetype(r.kind_length) - 7, '\0');
+        if (!readAt(scene_file, r.kind_offset, text.data(), text.size(), sceneName()))
+            return false;
+        model = QString::fromLatin1(text);
+    }
+    emit sectorChanged(r.index, name.data(), r.position[0], r.position[1], r.position[2],
+                       r.rotation[0], r.rotation[1], r.rotation[2], r.rotation[3], r.scaling[0],
+                       r.scaling[1], r.scaling[2], sector.data(), r.kind, model);
+    return true;
+}
+
+bool sceneedit::write_sector_standard(int index, float x, float y, float z, float r0, float r1,
+                                      float r2, float r3, float sx, float sy, float sz)
+{
+    if (!lookupObject(index) || !checkObjectHeader())
+        return false;
+    const qint64 at = cached_sector.position_offset;
+    // Coordinates, rotation, scaling and the fourth triple, each group
+    // behind a 6-byte header that stays as it is.
+    constexpr int span = 70;
+    QByteArray old(span, '\0');
+    if (!readAt(scene_file, at, old.data(), span, sceneName()))
+        return false;
+    QByteArray updated = old;
+    char *p = updated.data();
+    const float values[] = {x, y, z, r0, r1, r2, r3, sx, sy, sz, x, y, z};
+    const int places[] = {0, 4, 8, 18, 22, 26, 30, 40, 44, 48, 58, 62, 66};
+    for (int i = 0; i < 13; ++i)
+        bytes::writeF32(p + places[i], values[i]);
+    const int groupStart[] = {0, 18, 40, 58};
+    const int groupSize[] = {12, 16, 12, 12};
+    bool ok = true;
+    for (int g = 0; g < 4 && ok; ++g)
+        ok = writeAt(scene_file, at + groupStart[g], p + groupStart[g], groupSize[g],
+                     sceneName());
+    if (ok && !io->flush(scene_file))
+        ok = failIo(tr("Flushing"), sceneName());
+    if (ok)
+        return true;
+    const QString cause = error;
+    if (writeAt(scene_file, at, old.constData(), span, sceneName()) && io->flush(scene_file))
+        return fail(tr("Writing the placement of object %1 failed: %2 The old placement was "
+                       "restored.")
+                        .arg(index)
+                        .arg(cause));
+    return fail(tr("Writing the placement of object %1 failed: %2 The old placement could not "
+                   "be restored; the %3 bytes at offset %4 may be damaged.")
+                    .arg(index)
+                    .arg(cause)
+                    .arg(span)
+                    .arg(at));
+}
+
+bool sceneedit::checkDelta(const QString &what, qint64 stored, const char *text, int delta,
+                           qint64 &newCount)
+{
+    if (!text)
+        return fail(tr("%1: no text was given; nothing was written.").arg(what));
+    newCount = qint64(std::strlen(text));
+    if (newCount - delta != stored)
+        return fail(tr("%1: the file holds %2 bytes, but the change of %3 bytes to the new "
+                       "%4 bytes assumes %5; nothing was written.")
+                        .arg(what)
+                        .arg(stored)
+                        .arg(delta)
+                        .arg(newCount)
+                        .arg(newCount - delta));
+    if (qint64(file_length) + delta > maxFileLength)
+        return fail(tr("%1: the file would grow beyond %2 bytes; nothing was written.")
+                        .arg(what)
+                        .arg(maxFileLength));
+    return true;
+}
+
+bool sceneedit::write_sector_name(int index, const char *name, int delta)
+{
+    const QString what = tr("Renaming object %1").arg(index);
+    qint64 count = 0;
+    if (!lookupObject(index) || !checkObjectHeader() || !checkFrame()
+        || !checkDelta(what, cached_sector.name_length, name, delta, count))
+        return false;
+    const SectorListRecord &r = cached_sector;
+    const qint64 at = r.record_offset;
+    Splice edit;
+    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
+                   {first_sector_offset - 4, quint32(sector_chunk_length),
+                    quint32(sector_chunk_length + delta)},
+                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+                   {at + 18, quint32(r.name_length + 7), quint32(count + 7)}};
+    edit.text = at + 22;
+    edit.tail = at + 22 + r.name_length;
+    edit.bytes = QByteArray(name, qsizetype(count));
+    if (!splice(edit, what))
+        return false;
+    file_length += delta;
+    sector_chunk_length += delta;
+    defobj_chunk_offset += delta;
+    return true;
+}
+
+bool sceneedit::write_sector_model(int index, const char *model, int delta)
+{
+    const QString what = tr("Changing the model of object %1").arg(index);
+    if (!lookupObject(index) || !checkObjectHeader() || !checkFrame())
+        return false;
+    const SectorListRecord &r = cached_sector;
+    if (quint16(r.kind) != modelKind)
+        return fail(tr("%1: the object is of kind %2 and has no model name; nothing was written.")
+                        .arg(what)
+                        .arg(quint16(r.kind)));
+    char header[6];
+    if (!readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
+        return false;
+    if (bytes::readU16(header) != modelKind || bytes::readU32(header + 2) != quint32(r.kind_length))
+        return fail(tr("%1: the model name no longer matches the last listing; \"%2\" may have "
+                       "been changed by another program.")
+                        .arg(what, sceneName()));
+    qint64 count = 0;
+    if (!checkDelta(what, qint64(r.kind_length) - 7, model, delta, count))
+        return false;
+    const qint64 at = r.record_offset;
+    Splice edit;
+    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
+                   {first_sector_offset - 4, quint32(sector_chunk_length),
+                    quint32(sector_chunk_length + delta)},
+                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+                   {qint64(r.kind_offset) - 4, quint32(r.kind_length), quint32(count + 7)}};
+    edit.text = r.kind_offset;
+    edit.tail = qint64(r.kind_offset) + r.kind_length - 7;
+    edit.bytes = QByteArray(model, qsizetype(count));
+    if (!splice(edit, what))
+        return false;
+    file_length += delta;
+    sector_chunk_length += delta;
+    defobj_chunk_offset += delta;
+    return true;
+}
+
+bool sceneedit::write_defobj_name(int index, const char *name, int delta)
+{
+    const QString what = tr("Renaming definition %1").arg(index);
+    qint64 count = 0;
+    if (!lookupDefinition(index) || !checkDefinitionHeader() || !checkFrame()
+        || !checkDelta(what, cached_defobj.name_length, name, delta, count))
+        return false;
+    const ObjDefRecord &r = cached_defobj;
+    const qint64 at = r.record_offset;
+    Splice edit;
+    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
+                   {defobj_chunk_offset + 2, quint32(defobj_chunk_length),
+                    quint32(defobj_chunk_length + delta)},
+                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+                   {at + 8, quint32(r.name_length + 7), quint32(count + 7)}};
+    edit.text = at + 12;
+    edit.tail = at + 12 + r.name_length;
+    edit.bytes = QByteArray(name, qsizetype(count));
+    edit.fillFreed = true;
+    if (!splice(edit, what))
+        return false;
+    file_length += delta;
+    defobj_chunk_length += delta;
+    return true;
+}
+
+bool sceneedit::write_defobj_script(int index, const char *script, int delta)
+{
+    const QString what = tr("Writing the script of definition %1").arg(index);
+    if (!lookupDefinition(index) || !checkDefinitionHeader())
+        return false;
+    const ObjDefRecord &r = cached_defobj;
+    const int prefix = SceneParser::scriptPrefix(r.type);
+    if (prefix < 0)
+        return true; // this type carries no script: nothing to write
+    if (!checkFrame())
+        return false;
+    const qint64 lengthAt = qint64(r.data_offset) + prefix;
+    quint32 stored = 0;
+    quint32 dataLength = 0;
+    if (!readU32At(lengthAt, stored) || !readU32At(qint64(r.data_offset) - 4, dataLength))
+        return false;
+    // The tail starts at the end of the record, which must be the end of the
+    // script, or the new script would swallow or leave bytes behind it.
+    if (dataLength != quint32(r.data_length) || qint64(stored) + prefix + 10 != dataLength)
+        return fail(tr("%1: its data holds %2 bytes besides a script of %3 bytes; nothing was "
+                       "written.")
+                        .arg(what)
+                        .arg(qint64(dataLength) - 6 - prefix - 4 - qint64(stored))
+                        .arg(stored));
+    qint64 count = 0;
+    if (!checkDelta(what, stored, script, delta, count))
+        return false;
+    const qint64 at = r.record_offset;
+    Splice edit;
+    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
+                   {defobj_chunk_offset + 2, quint32(defobj_chunk_length),
+                    quint32(defobj_chunk_length + delta)},
+                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+                   {qint64(r.data_offset) - 4, dataLength, quint32(dataLength + delta)},
+                   {lengthAt, stored, quint32(count)}};
+    edit.text = lengthAt + 4;
+    edit.tail = at + r.record_length;
+    edit.bytes = QByteArray(script, qsizetype(count));
+    edit.fillFreed = true;
+    if (!splice(edit, what))
+        return false;
+    file_length += delta;
+    defobj_chunk_length += delta;
+    return true;
+}
+
+bool sceneedit::splice(const Splice &edit, const QString &what)
+{
+    const qint64 oldLength = file_length;
+    const qint64 newCount = edit.fragment ? edit.fragmentSize : qint64(edit.bytes.size());
+    const qint64 delta = newCount - (edit.tail - edit.text);
+    const QString puffer = workDir->filePath(QString::fromLatin1(pufferName));
+    const qint64 oldSize = io->size(scene_file);
+    if (oldSize < 0)
+        return failIo(tr("Finding the size of"), sceneName());
+    QByteArray oldText(qsizetype(edit.tail - edit.text), '\0');
+    if (!readAt(scene_file, edit.text, oldText.data(), oldText.size(), sceneName()))
+        return false;
+
+    // The whole old tail is safe on disk before the first byte of the scene
+    // file changes, so that a failure at any later point can be undone.
+    bool saved = copyBlocks(scene_file, sceneName(), edit.tail, puffer_file, puffer, 0,
+                            oldLength - edit.tail);
+    if (saved && !io->flush(puffer_file))
+        saved = failIo(tr("Flushing"), puffer);
+    if (!saved)
+        return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
+
+    bool ok = true;
+    for (const LengthField &field : edit.fields) {
+        const QByteArray value = bytes::u32Bytes(field.newValue);
+        ok = writeAt(scene_file, field.offset, value.constData(), 4, sceneName());
+        if (!ok)
+            break;
+    }
+    if (ok) {
+        if (edit.fragment)
+            ok = copyBlocks(edit.fragment, tr("the fragment file"), 0, scene_file, sceneName(),
+                            edit.text, newCount);
+        else
+            ok = writeAt(scene_file, edit.text, edit.bytes.constData(), newCount, sceneName());
+    }
+    if (ok)
+        ok = copyBlocks(puffer_file, puffer, 0, scene_file, sceneName(), edit.text + newCount,
+                        oldLength - edit.tail);
+    if (ok && delta < 0 && edit.fillFreed) {
+        const QByteArray filler(qsizetype(-delta), fillerByte);
+        ok = writeAt(scene_file, oldLength + delta, filler.constData(), filler.size(),
+                     sceneName());
+    }
+    if (ok && !io->flush(scene_file))
+        ok = failIo(tr("Flushing"), sceneName());
+    if (ok) {
+        physical_size = qMax(oldSize, oldLength + delta);
+        sector_current = false;
+        defobj_current = false;
+        return true;
+    }
+
+    const QString cause = error;
+    if (undoSplice(edit, oldText, oldSize, oldLength))
+        return fail(tr("%1 failed: %2 The scene file was restored as it was.").arg(what, cause));
+    // Nothing more can be done from here: keep the saved bytes for the user.
+    keepWorkFiles = true;
+    workDir->setAutoRemove(false);
+    sector_current = false;
+    defobj_current = false;
+    return fail(tr("%1 failed: %2 The scene file could not be restored and may be damaged. "
+                   "Its old bytes from offset %3 to %4 are kept at the start of \"%5\".")
+                    .arg(what, cause)
+                    .arg(edit.tail)
+                    .arg(oldLength)
+                    .arg(puffer));
+}
+
+bool sceneedit::undoSplice(const Splice &edit, const QByteArray &oldText, qint64 oldSize,
+                           qint64 oldLength)
+{
+    // Every step is tried even after one fails: each one that succeeds
+    // leaves less to repair by hand.
+    bool ok = true;
+    const qint64 newCount = edit.fragment ? edit.fragmentSize : qint64(edit.bytes.size());
+    const qint64 grownTo = oldLength - (edit.tail - edit.text) + newCount;
+    // Shortening first frees the space that a full disk needs for the rest.
+    if (grownTo > oldSize && !io->truncate(scene_file, oldSize))
+        ok = false;
+    for (const LengthField &field : edit.fields) {
+        const QByteArray value = bytes::u32Bytes(field.oldValue);
+        ok = writeAt(scene_file, field.offset, value.constData(), 4, sceneName()) && ok;
+    }
+    ok = writeAt(scene_file, edit.text, oldText.constData(), oldText.size(), sceneName()) && ok;
+    ok = copyBlocks(puffer_file, tr("the work file"), 0, scene_file, sceneName(), edit.tail,
+                    oldLength - edit.tail)
+         && ok;
+    ok = io->flush(scene_file) && ok;
+    return ok;
+}
+
+std::FILE *sceneedit::openFragment(const char *path, bool forWriting, QString &fileName)
+{
+    fileName = path ? QFile::decodeName(path) : QString();
+    if (!path || !*path) {
+        fail(tr("No fragment file was named."));
+        return nullptr;
+    }
+    errno = 0;
+    std::FILE *file = io->open(QByteArray(path),
+                               forWriting ? SceneIo::Mode::Fresh : SceneIo::Mode::ReadOnly);
+    if (!file) {
+        const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+        fail((forWriting ? tr("\"%1\" could not be created for writing. %2")
+                         : tr("\"%1\" could not be opened for reading. %2"))
+                 .arg(fileName, reason));
+    }
+    return file;
+}
+
+bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
+{
+    QString fileName;
+    std::FILE *file = openFragment(path, true, fileName);
+    if (!file)
+        return fail(tr("%1 failed: %2").arg(what, error));
+    bool ok = copyBlocks(scene_file, sceneName(), offset, file, fileName, 0, count);
+    if (ok && !io->flush(file))
+        ok = failIo(tr("Flushing"), fileName);
+    if (!io->close(file) && ok)
+        ok = failIo(tr("Closing"), fileName);
+    if (ok)
+        return true;
+    // A half-written fragment would only be refused at its import.
+    const QString cause = error;
+    io->remove(QByteArray(path));
+    return fail(tr("%1 failed: %2").arg(what, cause));
+}
+
+bool sceneedit::export_sector_full(int index, const char *path)
+{
+    if (!lookupObject(index) || !checkObjectHeader())
+        return false;
+    return exportRange(cached_sector.record_offset, cached_sector.record_length, path,
+                       tr("Exporting object %1").arg(index));
+}
+
+bool sceneedit::export_defobj_full(int index, const char *path)
+{
+    if (!lookupDefinition(index) || !checkDefinitionHeader())
+        return false;
+    return exportRange(cached_defobj.record_offset, cached_defobj.record_length, path,
+                       tr("Exporting definition %1").arg(index));
+}
+
+bool sceneedit::export_defobj_script_behavior(int index, const char *path)
+{
+    const QString what = tr("Exporting the behaviour block of definition %1").arg(index);
+    if (!lookupDefinition(index) || !checkDefinitionHeader())
+        return false;
+    if (cached_defobj.data_length - 6 < 79)
+        return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
+                       "block.")
+                        .arg(what)
+                        .arg(cached_defobj.data_length - 6));
+    return exportRange(cached_defobj.data_offset, 79, path, what);
+}
+
+bool sceneedit::import_defobj_script_behavior(int index, const char *path)
+{
+    const QString what = tr("Importing a behaviour block into definition %1").arg(index);
+    if (!lookupDefinition(index) || !checkDefinitionHeader())
+        return false;
+    const qint64 at = cached_defobj.data_offset;
+    if (cached_defobj.data_length - 6 < 79)
+        return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
+                       "block; nothing was written.")
+                        .arg(what)
+                        .arg(cached_defobj.data_length - 6));
+    QString fileName;
+    std::FILE *file = openFragment(path, false, fileName);
+    if (!file)
+        return fail(tr("%1 failed: %2").arg(what, error));
+    QByteArray block(79, '\0');
+    const qint64 size = io->size(file);
+    bool ok = size >= 0 ? true : failIo(tr("Finding the size of"), fileName);
+    if (ok && size < 79)
+        ok = fail(tr("\"%1\" holds %2 bytes; a behaviour block has 79.").arg(fileName).arg(size));
+    if (ok)
+        ok = readAt(file, 0, block.data(), 79, fileName);
+    // Nothing was written to it: a failing close loses nothing.
+    io->close(file);
+    if (!ok)
+        return fail(tr("%1 failed: %2 Nothing was written.").arg(what, error));
+
+    QByteArray old(79, '\0');
+    if (!readAt(scene_file, at, old.data(), 79, sceneName()))
+        return false;
+    if (writeAt(scene_file, at, block.constData(), 79, sceneName()) && io->flush(scene_file))
+        return true;
+    const QString cause = error;
+    if (writeAt(scene_file, at, old.constData(), 79, sceneName()) && io->flush(scene_file))
+        return fail(tr("%1 failed: %2 The old block was restored.").arg(what, cause));
+    return fail(tr("%1 failed: %2 The old block could not be restored; the 79 bytes at offset "
+                   "%3 may be damaged.")
+                    .arg(what, cause)
+                    .arg(at));
+}
+
+bool sceneedit::importFull(const char *path, bool object)
+{
+    const QString what = object ? tr("Importing an object") : tr("Importing a definition");
+    if (!ensureOpen() || !checkFrame())
+        return false;
+    QString fileName;
+    std::FILE *file = openFragment(path, false, fileName);
+    if (!file)
+        return fail(tr("%1 failed: %2").arg(what, error));
+    // Nothing is ever written to a fragment being imported, so a failing
+    // close cannot lose anything and is not an error.
+    struct Closer
+    {
+        SceneIo *io;
+        std::FILE *file;
+        ~Closer() { io->close(file); }
+    } closer{io, file};
+
+    const qint64 size = io->size(file);
+    if (size < 0) {
+        failIo(tr("Finding the size of"), fileName);
+        return fail(tr("%1 failed: %2").arg(what, error));
+    }
+    if (size == 0)
+        return fail(tr("%1 failed: \"%2\" is empty.").arg(what, fileName));
+    if (qint64(file_length) + size > maxFileLength)
+        return fail(tr("%1 failed: the scene file would grow beyond %2 bytes.")
+                        .arg(what)
+                        .arg(maxFileLength));
+    BlockReader reader(io, file, size, fileName);
+    SceneParser parser(reader);
+    qint64 end = 0;
+    if (object) {
+        ParsedObject parsed;
+        if (!parser.parseObject(0, size, parsed))
+            return fail(tr("%1 failed: \"%2\" is not an object fragment: %3")
+                            .arg(what, fileName, parser.errorString()));
+        end = parsed.end;
+    } else {
+        ParsedDefinition parsed;
+        if (!parser.parseDefinition(0, size, parsed))
+            return fail(tr("%1 failed: \"%2\" is not a definition fragment: %3")
+                            .arg(what, fileName, parser.errorString()));
+        end = parsed.end;
+    }
+    if (end != size)
+        return fail(tr("%1 failed: \"%2\" holds %3 bytes, but its record claims %4; a fragment "
+                       "holds exactly one record.")
+                        .arg(what, fileName)
+                        .arg(size)
+                        .arg(end));
+
+    Splice edit;
+    const qint64 at = object ? qint64(defobj_chunk_offset)
+                             : qint64(defobj_chunk_offset) + defobj_chunk_length;
+    edit.fields.push_back({2, quint32(file_length), quint32(file_length + size)});
+    if (object)
+        edit.fields.push_back({first_sector_offset - 4, quint32(sector_chunk_length),
+                               quint32(sector_chunk_length + size)});
+    else
+        edit.fields.push_back({defobj_chunk_offset + 2, quint32(defobj_chunk_length),
+                               quint32(defobj_chunk_length + size)});
+    edit.text = at;
+    edit.tail = at;
+    edit.fragment = file;
+    edit.fragmentSize = size;
+    if (!splice(edit, what))
+        return false;
+    file_length += qint32(size);
+    if (object) {
+        sector_chunk_length += qint32(size);
+        defobj_chunk_offset += qint32(size);
+    } else {
+        defobj_chunk_length += qint32(size);
+    }
+    return true;
+}
+
+bool sceneedit::import_sector_full(const char *path)
+{
+    return importFull(path, true);
+}
+
+bool sceneedit::import_defobj_full(const char *path)
+{
+    return importFull(path, false);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cstdio>
+
+// Every file access of the scene model goes through exactly one virtual call
+// of this class, so that a test can count the calls and make any one of them
+// fail. The default implementation works on the C library's streams,
+// unbuffered: the model moves its data in large blocks of its own, and an
+// unbuffered stream reports a failed write at the call that made it instead
+// of at some later flush.
+class SceneIo
+{
+public:
+    enum class Mode {
+        Existing, // "r+b": read and write, the file must exist
+        Fresh,    // "w+b": read and write, created or emptied
+        ReadOnly  // "rb"
+    };
+
+    SceneIo() = default;
+    virtual ~SceneIo();
+    SceneIo(const SceneIo &) = delete;
+    SceneIo &operator=(const SceneIo &) = delete;
+
+    // Null on failure.
+    virtual std::FILE *open(const QByteArray &path, Mode mode);
+    // Releases the stream even when it reports failure.
+    virtual bool close(std::FILE *file);
+    // Bytes read (fewer at the end of the file), -1 on error.
+    virtual qint64 read(std::FILE *file, char *data, qint64 size);
+    // True when all bytes were written.
+    virtual bool write(std::FILE *file, const char *data, qint64 size);
+    virtual bool seek(std::FILE *file, qint64 pos);
+    // -1 on error.
+    virtual qint64 tell(std::FILE *file);
+    virtual bool flush(std::FILE *file);
+    virtual bool truncate(std::FILE *file, qint64 size);
+    // -1 on error.
+    virtual qint64 size(std::FILE *file);
+    virtual bool remove(const QByteArray &path);
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "objdefrecord.h"
+#include "sectorlistrecord.h"
+
+#include <QByteArray>
+#include <QString>
+
+class BlockReader;
+
+struct ParsedObject
+{
+    SectorListRecord record;
+    bool listed = false; // first sub-record 0x4011
+    QByteArray name;
+    QByteArray sector;
+    QByteArray model; // kind 0x2012 only
+    qint64 end = 0;   // first byte after the record
+};
+
+struct ParsedDefinition
+{
+    ObjDefRecord record;
+    QByteArray name;
+    qint64 scriptLength = -1; // types that carry a script only
+    qint64 end = 0;
+};
+
+// Reads one object or definition record and checks that it holds together:
+// every length covers at least its own header and stays inside the record and
+// the record inside its limit (the end of its chunk or fragment). Nothing
+// outside a record is read for it.
+class SceneParser
+{
+public:
+    explicit SceneParser(BlockReader &reader);
+
+    [[nodiscard]] bool parseObject(qint64 at, qint64 limit, ParsedObject &out);
+    [[nodiscard]] bool parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out);
+    [[nodiscard]] QString errorString() const { return error; }
+
+    // Bytes in front of the script length in a definition's data: 10 for
+    // type 5, 79 (the behaviour block) for type 27, -1 for types without a
+    // script.
+    [[nodiscard]] static int scriptPrefix(qint32 type);
+
+private:
+    bool fail(const QString &text);
+    bool readFailed();
+
+    BlockReader &reader;
+    QString error;
+};

@@ -1,0 +1,294 @@
+// Makes every single I/O call of an operation fail in turn and checks what the
+// user is promised: the failure is reported, and a size-changing write or a
+// full import that failed leaves the scene file exactly as it was (or, when
+// even restoring it failed, says where the saved tail is kept).
+
+#include "sceneedit.h"
+#include "sceneio.h"
+#include "scenebuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Counts the model's I/O calls and makes the N-th fail, once or for good.
+class FaultyIo : public SceneIo
+{
+public:
+    enum class Mode { Off, Once, FromThenOn };
+
+    void arm(Mode how, int n)
+    {
+        mode = how;
+        failAt = n;
+        calls = 0;
+        failed = false;
+    }
+    void disarm() { mode = Mode::Off; }
+
+    int calls = 0;
+    bool failed = false; // some call was made to fail since arm()
+
+    std::FILE *open(const QByteArray &path, SceneIo::Mode how) override
+    {
+        return fails() ? nullptr : SceneIo::open(path, how);
+    }
+    bool close(std::FILE *file) override
+    {
+        const bool fail = fails();
+        return SceneIo::close(file) && !fail; // the stream is released either way
+    }
+    qint64 read(std::FILE *file, char *data, qint64 size) override
+    {
+        return fails() ? -1 : SceneIo::read(file, data, size);
+    }
+    bool write(std::FILE *file, const char *data, qint64 size) override
+    {
+        // A full disk accepts part of a block before it refuses the rest.
+        if (fails()) {
+            (void)SceneIo::write(file, data, size / 2);
+            return false;
+        }
+        return SceneIo::write(file, data, size);
+    }
+    bool seek(std::FILE *file, qint64 pos) override { return !fails() && SceneIo::seek(file, pos); }
+    qint64 tell(std::FILE *file) override { return fails() ? -1 : SceneIo::tell(file); }
+    bool flush(std::FILE *file) override { return !fails() && SceneIo::flush(file); }
+    bool truncate(std::FILE *file, qint64 size) override
+    {
+        return !fails() && SceneIo::truncate(file, size);
+    }
+    qint64 size(std::FILE *file) override { return fails() ? -1 : SceneIo::size(file); }
+    bool remove(const QByteArray &path) override { return !fails() && SceneIo::remove(path); }
+
+private:
+    bool fails()
+    {
+        if (mode == Mode::Off)
+            return false;
+        ++calls;
+        const bool fail = calls == failAt || (mode == Mode::FromThenOn && calls > failAt);
+        failed = failed || fail;
+        return fail;
+    }
+
+    Mode mode = Mode::Off;
+    int failAt = 0;
+};
+
+enum Operation {
+    ObjectNameGrows,
+    ObjectNameShrinks,
+    ObjectModelGrows,
+    ObjectModelShrinks,
+    DefinitionNameGrows,
+    DefinitionNameShrinks,
+    ScriptGrows,
+    EnemyScriptShrinks,
+    ImportObject,
+    ImportDefinition,
+    ExportObject,
+    ExportDefinition,
+    ExportBehaviour,
+};
+
+// The sample scene with a long script at its end, so that every tail is
+// larger than one block of the model's copies.
+scenebuilder::Scene testScene()
+{
+    scenebuilder::Scene scene = scenebuilder::sampleScene();
+    scenebuilder::Definition briefing;
+    briefing.name = "Briefing";
+    briefing.type = 5;
+    briefing.script = QByteArray("ShowText \"Reach the bridge before dawn\"\r\n").repeated(6000);
+    scene.definitions.push_back(briefing);
+    return scene;
+}
+
+// Object 1 is "Tower01" (model "tower_big.mdl"); definition 1 is the type-5
+// "StartScript", definition 2 the type-27 "Soldier".
+bool run(Operation operation, sceneedit &model, const QDir &dir)
+{
+    const QByteArray out = QFile::encodeName(dir.filePath(QStringLiteral("out.vtr")));
+    const QByteArray object = QFile::encodeName(dir.filePath(QStringLiteral("object.vtr")));
+    const QByteArray definition = QFile::encodeName(dir.filePath(QStringLiteral("definition.vtr")));
+    switch (operation) {
+    case ObjectNameGrows:
+        return model.write_sector_name(1, "Tower01_north_gate", 11);
+    case ObjectNameShrinks:
+        return model.write_sector_name(1, "Tw", -5);
+    case ObjectModelGrows:
+        return model.write_sector_model(1, "tower_big_damaged.mdl", 8);
+    case ObjectModelShrinks:
+        return model.write_sector_model(1, "t.mdl", -8);
+    case DefinitionNameGrows:
+        return model.write_defobj_name(1, "StartScript_Night", 6);
+    case DefinitionNameShrinks:
+        return model.write_defobj_name(1, "Start", -6);
+    case ScriptGrows:
+        return model.write_defobj_script(
+            1, "SetTimer 1 30\r\nWaitFor Timer 1\r\nPlaySound alarm\r\nEndMission\r\n", 17);
+    case EnemyScriptShrinks:
+        return model.write_defobj_script(2, "Patrol\r\n", 8 - 27);
+    case ImportObject:
+        return model.import_sector_full(object.constData());
+    case ImportDefinition:
+        return model.import_defobj_full(definition.constData());
+    case ExportObject:
+        return model.export_sector_full(1, out.constData());
+    case ExportDefinition:
+        return model.export_defobj_full(2, out.constData());
+    case ExportBehaviour:
+        return model.export_defobj_script_behavior(2, out.constData());
+    }
+    return false;
+}
+
+// A folder named in the message that still holds the saved tail.
+bool namesSavedTail(const QString &message)
+{
+    static const QRegularExpression path(QStringLiteral("(/[^\"\\s]*)"));
+    auto matches = path.globalMatch(message);
+    while (matches.hasNext()) {
+        const QFileInfo named(matches.next().captured(1));
+        const QFileInfo tail(named.isDir() ? QDir(named.filePath()).filePath(QStringLiteral("puffer.dat"))
+                                           : named.filePath());
+        if (tail.isFile() && tail.fileName() == QLatin1String("puffer.dat"))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestFaultInjection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyFailingCall_data();
+    void everyFailingCall();
+
+private:
+    QTemporaryDir dir;
+    QByteArray original;
+};
+
+void TestFaultInjection::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    const scenebuilder::Scene scene = testScene();
+    original = scenebuilder::build(scene);
+    const QDir d(dir.path());
+    QVERIFY(scenebuilder::writeFile(d.filePath(QStringLiteral("object.vtr")),
+                                    scenebuilder::objectRecord(scene.objects.at(0))));
+    QVERIFY(scenebuilder::writeFile(d.filePath(QStringLiteral("definition.vtr")),
+                                    scenebuilder::definitionRecord(scene.definitions.at(1))));
+}
+
+void TestFaultInjection::everyFailingCall_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("changesScene");
+
+    QTest::newRow("object name grows") << int(ObjectNameGrows) << true;
+    QTest::newRow("object name shrinks") << int(ObjectNameShrinks) << true;
+    QTest::newRow("object model grows") << int(ObjectModelGrows) << true;
+    QTest::newRow("object model shrinks") << int(ObjectModelShrinks) << true;
+    QTest::newRow("definition name grows") << int(DefinitionNameGrows) << true;
+    QTest::newRow("definition name shrinks") << int(DefinitionNameShrinks) << true;
+    QTest::newRow("script grows") << int(ScriptGrows) << true;
+    QTest::newRow("enemy script shrinks") << int(EnemyScriptShrinks) << true;
+    QTest::newRow("object import") << int(ImportObject) << true;
+    QTest::newRow("definition import") << int(ImportDefinition) << true;
+    QTest::newRow("object export") << int(ExportObject) << false;
+    QTest::newRow("definition export") << int(ExportDefinition) << false;
+    QTest::newRow("behaviour export") << int(ExportBehaviour) << false;
+}
+
+void TestFaultInjection::everyFailingCall()
+{
+    QFETCH(int, operation);
+    QFETCH(bool, changesScene);
+    const QDir d(dir.path());
+    const QString scenePath = d.filePath(QStringLiteral("scene2.bin"));
+    const QByteArray encoded = QFile::encodeName(scenePath);
+
+    // The result of the operation without faults, to compare a retry with.
+    QVERIFY(scenebuilder::writeFile(scenePath, original));
+    QByteArray expected;
+    {
+        FaultyIo io;
+        sceneedit model(encoded.constData(), nullptr, nullptr, &io);
+        QVERIFY2(model.isOpen(), qPrintable(model.errorString()));
+        QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+        QVERIFY2(run(Operation(operation), model, d), qPrintable(model.errorString()));
+        expected = scenebuilder::readFile(scenePath);
+        QVERIFY(changesScene == (expected != original));
+    }
+
+    const struct {
+        FaultyIo::Mode mode;
+        const char *name;
+    } modes[] = {{FaultyIo::Mode::Once, "fail once"}, {FaultyIo::Mode::FromThenOn, "fail from N on"}};
+    for (const auto &mode : modes) {
+        int n = 1;
+        for (;; ++n) {
+            // A run that keeps making calls would otherwise never end.
+            QVERIFY2(n < 100000, "the operation does not finish");
+            QVERIFY(scenebuilder::writeFile(scenePath, original));
+            FaultyIo io;
+            auto model = std::make_unique<sceneedit>(encoded.constData(), nullptr, nullptr, &io);
+            QVERIFY(model->isOpen());
+            QVERIFY(model->generate_defobj_list() && model->generate_sector_list());
+
+            io.arm(mode.mode, n);
+            const bool ok = run(Operation(operation), *model, d);
+            const bool reached = io.failed;
+            const QByteArray after = scenebuilder::readFile(scenePath);
+            const QString where = QStringLiteral("%1, N = %2").arg(QLatin1String(mode.name)).arg(n);
+            if (!reached) {
+                QVERIFY2(ok, qPrintable(where + QStringLiteral(": ") + model->errorString()));
+                QCOMPARE(after, expected);
+                break;
+            }
+            QVERIFY2(!ok, qPrintable(where + QStringLiteral(": a failed call was reported as success")));
+            QVERIFY2(!model->errorString().isEmpty(), qPrintable(where));
+
+            if (mode.mode == FaultyIo::Mode::Once) {
+                QVERIFY2(after == original,
+                         qPrintable(where + QStringLiteral(": scene file not restored (%1 bytes, was %2): %3")
+                                        .arg(after.size()).arg(original.size()).arg(model->errorString())));
+                // The model's own view of the file must have been rolled
+                // back as well: the same edit now succeeds as if nothing had
+                // happened.
+                io.disarm();
+                QVERIFY2(model->generate_defobj_list() && model->generate_sector_list(),
+                         qPrintable(where + QStringLiteral(": ") + model->errorString()));
+                QVERIFY2(run(Operation(operation), *model, d),
+                         qPrintable(where + QStringLiteral(": retry: ") + model->errorString()));
+                QVERIFY2(scenebuilder::readFile(scenePath) == expected,
+                         qPrintable(where + QStringLiteral(": retry wrote different bytes")));
+            } else if (after != original) {
+                QVERIFY2(namesSavedTail(model->errorString()),
+                         qPrintable(where + QStringLiteral(": file left changed, but the message names no saved tail: ")
+                                    + model->errorString()));
+            }
+            // Destroying the model while calls still fail must not crash.
+            model.reset();
+        }
+        qInfo("%s: N = 1..%d in mode \"%s\" (%d runs, last one without a fault)",
+              QTest::currentDataTag(), n - 1, mode.name, n);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFaultInjection)
+#include "tst_faultinjection.moc"

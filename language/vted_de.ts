@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>Highest ID</source>
-        <translation>Höchste ID</translation>
+        <translation>Bis ID</translation>
     </message>
     <message>
         <source>Lowest ID</source>
-        <translation>Niedrigste ID</translation>
+        <translation>Ab ID</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -248,157 +248,157 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
     <name>MainWidget</name>
     <message>
         <source>Program started.</source>
-        <translation type="vanished">Programm gestartet.</translation>
+        <translation>Programm gestartet.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Datei</translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="vanished">Ö&amp;ffnen</translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">&amp;Letzte Datei öffnen</translation>
+        <translation>&amp;Letzte Datei öffnen</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="vanished">&amp;Beenden</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="vanished">&amp;Importieren</translation>
+        <translation>&amp;Importieren</translation>
     </message>
     <message>
         <source>Import &amp;Behavior</source>
-        <translation type="vanished">&amp;Verhalten importieren</translation>
+        <translation>&amp;Verhalten importieren</translation>
     </message>
     <message>
         <source>Import &amp;Object Definition</source>
-        <translation type="vanished">&amp;Objektdefinition importieren</translation>
+        <translation>&amp;Objektdefinition importieren</translation>
     </message>
     <message>
         <source>Import &amp;Sector</source>
-        <translation type="vanished">&amp;Sektor importieren</translation>
+        <translation>&amp;Sektor importieren</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="vanished">&amp;Exportieren</translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>Export &amp;Behavior</source>
-        <translation type="vanished">&amp;Verhalten exportieren</translation>
+        <translation>&amp;Verhalten exportieren</translation>
     </message>
     <message>
         <source>Export &amp;Object Definition</source>
-        <translation type="vanished">&amp;Objektdefinition exportieren</translation>
+        <translation>&amp;Objektdefinition exportieren</translation>
     </message>
     <message>
         <source>Export &amp;Sector</source>
-        <translation type="vanished">&amp;Sektor exportieren</translation>
+        <translation>&amp;Sektor exportieren</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Object List</source>
-        <translation type="vanished">&amp;Objektliste</translation>
+        <translation>&amp;Objektliste</translation>
     </message>
     <message>
         <source>&amp;Script Preview</source>
-        <translation type="vanished">&amp;Skriptvorschau</translation>
+        <translation>&amp;Skriptvorschau</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Sprache</translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">&amp;Hilfe</translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">Ü&amp;ber</translation>
+        <translation>Ü&amp;ber</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <comment>File|Open</comment>
-        <translation type="vanished">Ctrl+O</translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <comment>File|Open Recent</comment>
-        <translation type="vanished">Ctrl+R</translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
         <comment>File|Quit</comment>
-        <translation type="vanished">Ctrl+Q</translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <comment>Import|Behavior</comment>
-        <translation type="vanished">Ctrl+Shift+B</translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
         <comment>Import|Object Definition</comment>
-        <translation type="vanished">Ctrl+Shift+C</translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
         <comment>Import|Sector</comment>
-        <translation type="vanished">Ctrl+Shift+S</translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Ctrl+Alt+B</source>
         <comment>Export|Behavior</comment>
-        <translation type="vanished">Ctrl+Alt+B</translation>
+        <translation>Ctrl+Alt+B</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
         <comment>Export|Object Definition</comment>
-        <translation type="vanished">Ctrl+Alt+C</translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
         <comment>Export|Sector</comment>
-        <translation type="vanished">Ctrl+Alt+S</translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
         <comment>Help|About</comment>
-        <translation type="vanished">Ctrl+H</translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="vanished">Menüleiste</translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>Open a scene2.bin</source>
-        <translation type="vanished">Eine scene2.bin öffnen</translation>
+        <translation>Eine scene2.bin öffnen</translation>
     </message>
     <message>
         <source>Reopen recent scene2.bin</source>
-        <translation type="vanished">Zuletzt geöffnete scene2.bin erneut öffnen</translation>
+        <translation>Zuletzt geöffnete scene2.bin erneut öffnen</translation>
     </message>
     <message>
         <source>Close current scene2.bin</source>
-        <translation type="vanished">Aktuelle scene2.bin schließen</translation>
+        <translation>Aktuelle scene2.bin schließen</translation>
     </message>
     <message>
         <source>Filter current object list</source>
-        <translation type="vanished">Aktuelle Objektliste filtern</translation>
+        <translation>Aktuelle Objektliste filtern</translation>
     </message>
     <message>
         <source>Object Tree</source>
-        <translation type="vanished">Objektbaum</translation>
+        <translation>Objektbaum</translation>
     </message>
     <message>
         <source>No file selected.</source>
-        <translation type="vanished">Keine Datei ausgewählt.</translation>
+        <translation>Keine Datei ausgewählt.</translation>
     </message>
     <message>
         <source>File not found.</source>
@@ -406,15 +406,15 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
     </message>
     <message>
         <source>Unknown Type: </source>
-        <translation type="vanished">Unbekannter Typ: </translation>
+        <translation>Unbekannter Typ: </translation>
     </message>
     <message>
         <source> in Object </source>
-        <translation type="vanished"> in Objekt </translation>
+        <translation> in Objekt </translation>
     </message>
     <message>
         <source>Restart Vantor Editor?</source>
-        <translation type="vanished">Vantor Editor neu starten?</translation>
+        <translation>Vantor Editor neu starten?</translation>
     </message>
     <message>
         <source>To change the language, you need to restart the Vantor Editor.</source>
@@ -426,11 +426,11 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
     </message>
     <message>
         <source>Renaming...</source>
-        <translation type="vanished">Umbenennen...</translation>
+        <translation>Umbenennen...</translation>
     </message>
     <message>
         <source>Vantor Editor is going to rename this item. This may take some time.</source>
-        <translation type="vanished">Vantor Editor benennt diesen Eintrag jetzt um. Das kann einige Zeit dauern.</translation>
+        <translation>Vantor Editor benennt diesen Eintrag jetzt um. Das kann einige Zeit dauern.</translation>
     </message>
     <message>
         <source>Import Behavior</source>
@@ -458,35 +458,175 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
     </message>
     <message>
         <source>Choose an behavior to import.</source>
-        <translation type="vanished">Wählen Sie ein Verhalten zum Importieren.</translation>
+        <translation>Wählen Sie ein Verhalten zum Importieren.</translation>
     </message>
     <message>
         <source>Choose an object definition to import.</source>
-        <translation type="vanished">Wählen Sie eine Objektdefinition zum Importieren.</translation>
+        <translation>Wählen Sie eine Objektdefinition zum Importieren.</translation>
     </message>
     <message>
         <source>Choose a sector to import.</source>
-        <translation type="vanished">Wählen Sie einen Sektor zum Importieren.</translation>
+        <translation>Wählen Sie einen Sektor zum Importieren.</translation>
     </message>
     <message>
         <source>Choose a filename.</source>
-        <translation type="vanished">Wählen Sie einen Dateinamen.</translation>
+        <translation>Wählen Sie einen Dateinamen.</translation>
     </message>
     <message>
         <source>Vantor Files( *.vtr )</source>
-        <translation type="vanished">Vantor-Dateien( *.vtr )</translation>
+        <translation>Vantor-Dateien( *.vtr )</translation>
     </message>
     <message>
         <source>You must select an Enemy with Script. They are Type 27.</source>
-        <translation type="vanished">Sie müssen einen Gegner mit Skript auswählen. Diese haben den Typ 27.</translation>
+        <translation>Sie müssen einen Gegner mit Skript auswählen. Diese haben den Typ 27.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="vanished">Hinweis</translation>
+        <translation>Hinweis</translation>
     </message>
     <message>
         <source>Please change the name of the imported object to a name which isn&apos;t used yet!</source>
-        <translation type="vanished">Bitte geben Sie dem importierten Objekt einen Namen, der noch nicht verwendet wird!</translation>
+        <translation>Bitte geben Sie dem importierten Objekt einen Namen, der noch nicht verwendet wird!</translation>
+    </message>
+    <message>
+        <source>Vantor scene2.bin Editor :: 1.2</source>
+        <translation>Vantor scene2.bin Editor :: 1.2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>File not found.
+Please write a bug report to %1.</source>
+        <translation>Datei nicht gefunden.
+Bitte schreiben Sie einen Fehlerbericht an %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened:
+%2</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>The lists could not be read again.</source>
+        <translation>Die Listen konnten nicht neu eingelesen werden.</translation>
+    </message>
+    <message>
+        <source>The object could not be read.</source>
+        <translation>Das Objekt konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The script could not be read.</source>
+        <translation>Das Skript konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>To change the language, you need to restart the Vantor Editor.
+Do you want to close it now?</source>
+        <translation>Um die Sprache zu ändern, müssen Sie den Vantor Editor neu starten.
+Möchten Sie ihn jetzt schließen?</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold the character &quot;%2&quot;: the scene file stores only Western European letters. Nothing was written.</source>
+        <translation>%1 kann das Zeichen &quot;%2&quot; nicht enthalten: Die Szenendatei speichert nur westeuropäische Buchstaben. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Der Name</translation>
+    </message>
+    <message>
+        <source>The new name could not be written.</source>
+        <translation>Der neue Name konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Coordinate X</source>
+        <translation>Koordinate X</translation>
+    </message>
+    <message>
+        <source>Coordinate Y</source>
+        <translation>Koordinate Y</translation>
+    </message>
+    <message>
+        <source>Coordinate Z</source>
+        <translation>Koordinate Z</translation>
+    </message>
+    <message>
+        <source>Rotation 1</source>
+        <translation>Rotation 1</translation>
+    </message>
+    <message>
+        <source>Rotation 2</source>
+        <translation>Rotation 2</translation>
+    </message>
+    <message>
+        <source>Rotation 3</source>
+        <translation>Rotation 3</translation>
+    </message>
+    <message>
+        <source>Rotation 4</source>
+        <translation>Rotation 4</translation>
+    </message>
+    <message>
+        <source>Scaling X</source>
+        <translation>Skalierung X</translation>
+    </message>
+    <message>
+        <source>Scaling Y</source>
+        <translation>Skalierung Y</translation>
+    </message>
+    <message>
+        <source>Scaling Z</source>
+        <translation>Skalierung Z</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.
+Please write one number with a point as the decimal separator, for example 1.5. Nothing was written.</source>
+        <translation>%1: &quot;%2&quot; ist keine Zahl.
+Bitte geben Sie eine einzelne Zahl mit einem Punkt als Dezimaltrennzeichen ein, zum Beispiel 1.5. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>The placement could not be written.</source>
+        <translation>Die Platzierung konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The model name</source>
+        <translation>Der Modellname</translation>
+    </message>
+    <message>
+        <source>The model name could not be written.</source>
+        <translation>Der Modellname konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The script</source>
+        <translation>Das Skript</translation>
+    </message>
+    <message>
+        <source>The script could not be written.</source>
+        <translation>Das Skript konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the open scene file. Please choose another file name.</source>
+        <translation>%1 wird von der geöffneten Szenendatei verwendet. Bitte wählen Sie einen anderen Dateinamen.</translation>
+    </message>
+    <message>
+        <source>The behavior could not be imported.</source>
+        <translation>Das Verhalten konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The object definition could not be imported.</source>
+        <translation>Die Objektdefinition konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>The sector could not be imported.</source>
+        <translation>Der Sektor konnte nicht importiert werden.</translation>
+    </message>
+    <message>
+        <source>Please select the entry to export first.</source>
+        <translation>Bitte wählen Sie zuerst den Eintrag aus, der exportiert werden soll.</translation>
+    </message>
+    <message>
+        <source>The fragment could not be written.</source>
+        <translation>Das Fragment konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +827,286 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
     <message>
         <source>sector name</source>
         <translation>seinen Sektornamen</translation>
+    </message>
+    <message>
+        <source>No scene file was named.</source>
+        <translation>Es wurde keine Szenendatei angegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened for reading and writing. %2</source>
+        <translation>&quot;%1&quot; konnte nicht zum Lesen und Schreiben geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 of &quot;%3&quot; failed.</source>
+        <translation>%1 bei Offset %2 in &quot;%3&quot; fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; failed.</source>
+        <translation>%1 &quot;%2&quot; fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>No scene file is open.</source>
+        <translation>Es ist keine Szenendatei geöffnet.</translation>
+    </message>
+    <message>
+        <source>No folder for the work files could be made in &quot;%1&quot;: %2</source>
+        <translation>In &quot;%1&quot; konnte kein Ordner für die Arbeitsdateien angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The work file &quot;%1&quot; could not be created.</source>
+        <translation>Die Arbeitsdatei &quot;%1&quot; konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Finding the size of</source>
+        <translation>Ermitteln der Größe von</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long; a scene file holds at most %3 bytes.</source>
+        <translation>&quot;%1&quot; ist %2 Bytes lang; eine Szenendatei fasst höchstens %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is only %2 bytes long; it is not a scene file.</source>
+        <translation>&quot;%1&quot; ist nur %2 Bytes lang; es ist keine Szenendatei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; claims a logical length of %2 bytes at offset 2 but is %3 bytes long; it is not a scene file or it is damaged.</source>
+        <translation>&quot;%1&quot; gibt bei Offset 2 eine logische Länge von %2 Bytes an, ist aber %3 Bytes lang; es ist keine Szenendatei oder sie ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no objects chunk; it is not a scene file.</source>
+        <translation>&quot;%1&quot; enthält keinen Objekt-Chunk; es ist keine Szenendatei.</translation>
+    </message>
+    <message>
+        <source>The objects chunk at offset %1 claims %2 bytes and runs past the logical end of the file at offset %3.</source>
+        <translation>Der Objekt-Chunk bei Offset %1 gibt %2 Bytes an und reicht über das logische Dateiende bei Offset %3 hinaus.</translation>
+    </message>
+    <message>
+        <source>No definitions chunk starts where the objects chunk ends (offset %1); &quot;%2&quot; is not a scene file or it is damaged.</source>
+        <translation>Wo der Objekt-Chunk endet (Offset %1), beginnt kein Definitions-Chunk; &quot;%2&quot; ist keine Szenendatei oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>The definitions chunk at offset %1 claims %2 bytes and runs past the logical end of the file at offset %3.</source>
+        <translation>Der Definitions-Chunk bei Offset %1 gibt %2 Bytes an und reicht über das logische Dateiende bei Offset %3 hinaus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened; open it again.</source>
+        <translation>&quot;%1&quot; wurde seit dem Öffnen von einem anderen Programm geändert; öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>Writing to the work file</source>
+        <translation>Schreiben in die Arbeitsdatei</translation>
+    </message>
+    <message>
+        <source>Seeking in</source>
+        <translation>Positionieren in</translation>
+    </message>
+    <message>
+        <source>Seeking</source>
+        <translation>Positionieren</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes</source>
+        <translation>Lesen von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends before offset %2; it may have been changed by another program.</source>
+        <translation>&quot;%1&quot; endet vor Offset %2; die Datei wurde möglicherweise von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Writing %1 bytes</source>
+        <translation>Schreiben von %1 Bytes</translation>
+    </message>
+    <message>
+        <source>The definitions have not been listed since the file was opened or last changed; list them again before using definition %1.</source>
+        <translation>Die Definitionen wurden seit dem Öffnen oder der letzten Änderung der Datei nicht aufgelistet; listen Sie sie erneut auf, bevor Sie Definition %1 verwenden.</translation>
+    </message>
+    <message>
+        <source>No definition has the entry index %1 in the last listing.</source>
+        <translation>In der letzten Auflistung hat keine Definition die Eintragsnummer %1.</translation>
+    </message>
+    <message>
+        <source>The objects have not been listed since the file was opened or last changed; list them again before using object %1.</source>
+        <translation>Die Objekte wurden seit dem Öffnen oder der letzten Änderung der Datei nicht aufgelistet; listen Sie sie erneut auf, bevor Sie Objekt %1 verwenden.</translation>
+    </message>
+    <message>
+        <source>No listed object has the entry index %1 in the last listing.</source>
+        <translation>In der letzten Auflistung hat kein aufgelistetes Objekt die Eintragsnummer %1.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>Der Definitionsdatensatz bei Offset %1 passt nicht mehr zur letzten Auflistung; &quot;%2&quot; wurde möglicherweise von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>Der Objektdatensatz bei Offset %1 passt nicht mehr zur letzten Auflistung; &quot;%2&quot; wurde möglicherweise von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>The script of definition %1 claims %2 bytes, but its data has room for %3.</source>
+        <translation>Das Skript von Definition %1 gibt %2 Bytes an, ihre Daten bieten aber nur Platz für %3.</translation>
+    </message>
+    <message>
+        <source>The model name of object %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>Der Modellname von Objekt %1 passt nicht mehr zur letzten Auflistung; &quot;%2&quot; wurde möglicherweise von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Flushing</source>
+        <translation>Übertragen der gepufferten Daten nach</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1 failed: %2 The old placement was restored.</source>
+        <translation>Schreiben der Platzierung von Objekt %1 fehlgeschlagen: %2 Die alte Platzierung wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1 failed: %2 The old placement could not be restored; the %3 bytes at offset %4 may be damaged.</source>
+        <translation>Schreiben der Platzierung von Objekt %1 fehlgeschlagen: %2 Die alte Platzierung konnte nicht wiederhergestellt werden; die %3 Bytes bei Offset %4 sind möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>%1: no text was given; nothing was written.</source>
+        <translation>%1: Es wurde kein Text angegeben; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 bytes, but the change of %3 bytes to the new %4 bytes assumes %5; nothing was written.</source>
+        <translation>%1: Die Datei enthält %2 Bytes, die Änderung um %3 Bytes auf die neuen %4 Bytes setzt aber %5 voraus; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: the file would grow beyond %2 bytes; nothing was written.</source>
+        <translation>%1: Die Datei würde über %2 Bytes anwachsen; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>Renaming object %1</source>
+        <translation>Umbenennen von Objekt %1</translation>
+    </message>
+    <message>
+        <source>Changing the model of object %1</source>
+        <translation>Ändern des Modells von Objekt %1</translation>
+    </message>
+    <message>
+        <source>%1: the object is of kind %2 and has no model name; nothing was written.</source>
+        <translation>%1: Das Objekt ist vom Typ %2 und hat keinen Modellnamen; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: the model name no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>%1: Der Modellname passt nicht mehr zur letzten Auflistung; &quot;%2&quot; wurde möglicherweise von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Renaming definition %1</source>
+        <translation>Umbenennen von Definition %1</translation>
+    </message>
+    <message>
+        <source>Writing the script of definition %1</source>
+        <translation>Schreiben des Skripts von Definition %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds %2 bytes besides a script of %3 bytes; nothing was written.</source>
+        <translation>%1: Ihre Daten enthalten neben einem Skript von %3 Bytes noch %2 Bytes; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file was not changed.</source>
+        <translation>%1 fehlgeschlagen: %2 Die Szenendatei wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>the fragment file</source>
+        <translation>der Fragmentdatei</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file was restored as it was.</source>
+        <translation>%1 fehlgeschlagen: %2 Die Szenendatei wurde in ihren vorherigen Zustand zurückversetzt.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file could not be restored and may be damaged. Its old bytes from offset %3 to %4 are kept at the start of &quot;%5&quot;.</source>
+        <translation>%1 fehlgeschlagen: %2 Die Szenendatei konnte nicht wiederhergestellt werden und ist möglicherweise beschädigt. Ihre alten Bytes von Offset %3 bis %4 stehen am Anfang von &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>the work file</source>
+        <translation>der Arbeitsdatei</translation>
+    </message>
+    <message>
+        <source>No fragment file was named.</source>
+        <translation>Es wurde keine Fragmentdatei angegeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be created for writing. %2</source>
+        <translation>&quot;%1&quot; konnte nicht zum Schreiben angelegt werden. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened for reading. %2</source>
+        <translation>&quot;%1&quot; konnte nicht zum Lesen geöffnet werden. %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>Schließen von</translation>
+    </message>
+    <message>
+        <source>Exporting object %1</source>
+        <translation>Exportieren von Objekt %1</translation>
+    </message>
+    <message>
+        <source>Exporting definition %1</source>
+        <translation>Exportieren von Definition %1</translation>
+    </message>
+    <message>
+        <source>Exporting the behaviour block of definition %1</source>
+        <translation>Exportieren des Verhaltensblocks von Definition %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block.</source>
+        <translation>%1: Ihre Daten enthalten nur %2 Bytes, weniger als die 79 eines Verhaltensblocks.</translation>
+    </message>
+    <message>
+        <source>Importing a behaviour block into definition %1</source>
+        <translation>Importieren eines Verhaltensblocks in Definition %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block; nothing was written.</source>
+        <translation>%1: Ihre Daten enthalten nur %2 Bytes, weniger als die 79 eines Verhaltensblocks; nichts wurde geschrieben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 bytes; a behaviour block has 79.</source>
+        <translation>&quot;%1&quot; enthält %2 Bytes; ein Verhaltensblock hat 79.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 Nothing was written.</source>
+        <translation>%1 fehlgeschlagen: %2 Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The old block was restored.</source>
+        <translation>%1 fehlgeschlagen: %2 Der alte Block wurde wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The old block could not be restored; the 79 bytes at offset %3 may be damaged.</source>
+        <translation>%1 fehlgeschlagen: %2 Der alte Block konnte nicht wiederhergestellt werden; die 79 Bytes bei Offset %3 sind möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>Importing an object</source>
+        <translation>Importieren eines Objekts</translation>
+    </message>
+    <message>
+        <source>Importing a definition</source>
+        <translation>Importieren einer Definition</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is empty.</source>
+        <translation>%1 fehlgeschlagen: &quot;%2&quot; ist leer.</translation>
+    </message>
+    <message>
+        <source>%1 failed: the scene file would grow beyond %2 bytes.</source>
+        <translation>%1 fehlgeschlagen: Die Szenendatei würde über %2 Bytes anwachsen.</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is not an object fragment: %3</source>
+        <translation>%1 fehlgeschlagen: &quot;%2&quot; ist kein Objektfragment: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is not a definition fragment: %3</source>
+        <translation>%1 fehlgeschlagen: &quot;%2&quot; ist kein Definitionsfragment: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; holds %3 bytes, but its record claims %4; a fragment holds exactly one record.</source>
+        <translation>%1 fehlgeschlagen: &quot;%2&quot; enthält %3 Bytes, sein Datensatz gibt aber %4 an; ein Fragment enthält genau einen Datensatz.</translation>
     </message>
 </context>
 </TS>

@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>Highest ID</source>
-        <translation>ID máximo</translation>
+        <translation>Hasta ID</translation>
     </message>
     <message>
         <source>Lowest ID</source>
-        <translation>ID mínimo</translation>
+        <translation>Desde ID</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -100,11 +100,11 @@ no terminen en él, o buscar por ID.</translation>
     </message>
     <message>
         <source>12: List of traffic car names</source>
-        <translation>12: Lista de nombres de coches del tráfico</translation>
+        <translation>12: Nombres de coches del tráfico</translation>
     </message>
     <message>
         <source>18: List of names of human models</source>
-        <translation>18: Lista de nombres de modelos de personas</translation>
+        <translation>18: Nombres de modelos de personas</translation>
     </message>
     <message>
         <source>20: Part of the scene.4ds</source>
@@ -248,157 +248,157 @@ Por favor, envíe un informe de error a </translation>
     <name>MainWidget</name>
     <message>
         <source>Program started.</source>
-        <translation type="vanished">Programa iniciado.</translation>
+        <translation>Programa iniciado.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Archivo</translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="vanished">&amp;Abrir</translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">Abrir &amp;reciente</translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="vanished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="vanished">&amp;Importar</translation>
+        <translation>&amp;Importar</translation>
     </message>
     <message>
         <source>Import &amp;Behavior</source>
-        <translation type="vanished">Importar &amp;comportamiento</translation>
+        <translation>Importar &amp;comportamiento</translation>
     </message>
     <message>
         <source>Import &amp;Object Definition</source>
-        <translation type="vanished">Importar definición de &amp;objeto</translation>
+        <translation>Importar definición de &amp;objeto</translation>
     </message>
     <message>
         <source>Import &amp;Sector</source>
-        <translation type="vanished">Importar &amp;sector</translation>
+        <translation>Importar &amp;sector</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="vanished">&amp;Exportar</translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>Export &amp;Behavior</source>
-        <translation type="vanished">Exportar &amp;comportamiento</translation>
+        <translation>Exportar &amp;comportamiento</translation>
     </message>
     <message>
         <source>Export &amp;Object Definition</source>
-        <translation type="vanished">Exportar definición de &amp;objeto</translation>
+        <translation>Exportar definición de &amp;objeto</translation>
     </message>
     <message>
         <source>Export &amp;Sector</source>
-        <translation type="vanished">Exportar &amp;sector</translation>
+        <translation>Exportar &amp;sector</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ver</translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>&amp;Object List</source>
-        <translation type="vanished">Lista de &amp;objetos</translation>
+        <translation>Lista de &amp;objetos</translation>
     </message>
     <message>
         <source>&amp;Script Preview</source>
-        <translation type="vanished">Vista previa del &amp;script</translation>
+        <translation>Vista previa del &amp;script</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">Idio&amp;ma</translation>
+        <translation>Idio&amp;ma</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">Ay&amp;uda</translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">&amp;Acerca de</translation>
+        <translation>&amp;Acerca de</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <comment>File|Open</comment>
-        <translation type="vanished">Ctrl+O</translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <comment>File|Open Recent</comment>
-        <translation type="vanished">Ctrl+R</translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
         <comment>File|Quit</comment>
-        <translation type="vanished">Ctrl+Q</translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <comment>Import|Behavior</comment>
-        <translation type="vanished">Ctrl+Shift+B</translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
         <comment>Import|Object Definition</comment>
-        <translation type="vanished">Ctrl+Shift+C</translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
         <comment>Import|Sector</comment>
-        <translation type="vanished">Ctrl+Shift+S</translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Ctrl+Alt+B</source>
         <comment>Export|Behavior</comment>
-        <translation type="vanished">Ctrl+Alt+B</translation>
+        <translation>Ctrl+Alt+B</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
         <comment>Export|Object Definition</comment>
-        <translation type="vanished">Ctrl+Alt+C</translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
         <comment>Export|Sector</comment>
-        <translation type="vanished">Ctrl+Alt+S</translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
         <comment>Help|About</comment>
-        <translation type="vanished">Ctrl+H</translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="vanished">Barra de menús</translation>
+        <translation>Barra de menús</translation>
     </message>
     <message>
         <source>Open a scene2.bin</source>
-        <translation type="vanished">Abrir un scene2.bin</translation>
+        <translation>Abrir un scene2.bin</translation>
     </message>
     <message>
         <source>Reopen recent scene2.bin</source>
-        <translation type="vanished">Volver a abrir el último scene2.bin</translation>
+        <translation>Volver a abrir el último scene2.bin</translation>
     </message>
     <message>
         <source>Close current scene2.bin</source>
-        <translation type="vanished">Cerrar el scene2.bin actual</translation>
+        <translation>Cerrar el scene2.bin actual</translation>
     </message>
     <message>
         <source>Filter current object list</source>
-        <translation type="vanished">Filtrar la lista de objetos actual</translation>
+        <translation>Filtrar la lista de objetos actual</translation>
     </message>
     <message>
         <source>Object Tree</source>
-        <translation type="vanished">Árbol de objetos</translation>
+        <translation>Árbol de objetos</translation>
     </message>
     <message>
         <source>No file selected.</source>
-        <translation type="vanished">No se ha seleccionado ningún archivo.</translation>
+        <translation>No se ha seleccionado ningún archivo.</translation>
     </message>
     <message>
         <source>File not found.</source>
@@ -406,15 +406,15 @@ Por favor, envíe un informe de error a </translation>
     </message>
     <message>
         <source>Unknown Type: </source>
-        <translation type="vanished">Tipo desconocido: </translation>
+        <translation>Tipo desconocido: </translation>
     </message>
     <message>
         <source> in Object </source>
-        <translation type="vanished"> en el objeto </translation>
+        <translation> en el objeto </translation>
     </message>
     <message>
         <source>Restart Vantor Editor?</source>
-        <translation type="vanished">¿Reiniciar Vantor Editor?</translation>
+        <translation>¿Reiniciar Vantor Editor?</translation>
     </message>
     <message>
         <source>To change the language, you need to restart the Vantor Editor.</source>
@@ -426,11 +426,11 @@ Por favor, envíe un informe de error a </translation>
     </message>
     <message>
         <source>Renaming...</source>
-        <translation type="vanished">Renombrando...</translation>
+        <translation>Renombrando...</translation>
     </message>
     <message>
         <source>Vantor Editor is going to rename this item. This may take some time.</source>
-        <translation type="vanished">Vantor Editor va a cambiar el nombre de este elemento. Esto puede tardar un poco.</translation>
+        <translation>Vantor Editor va a cambiar el nombre de este elemento. Esto puede tardar un poco.</translation>
     </message>
     <message>
         <source>Import Behavior</source>
@@ -458,35 +458,175 @@ Por favor, envíe un informe de error a </translation>
     </message>
     <message>
         <source>Choose an behavior to import.</source>
-        <translation type="vanished">Elija un comportamiento para importar.</translation>
+        <translation>Elija un comportamiento para importar.</translation>
     </message>
     <message>
         <source>Choose an object definition to import.</source>
-        <translation type="vanished">Elija una definición de objeto para importar.</translation>
+        <translation>Elija una definición de objeto para importar.</translation>
     </message>
     <message>
         <source>Choose a sector to import.</source>
-        <translation type="vanished">Elija un sector para importar.</translation>
+        <translation>Elija un sector para importar.</translation>
     </message>
     <message>
         <source>Choose a filename.</source>
-        <translation type="vanished">Elija un nombre de archivo.</translation>
+        <translation>Elija un nombre de archivo.</translation>
     </message>
     <message>
         <source>Vantor Files( *.vtr )</source>
-        <translation type="vanished">Archivos Vantor( *.vtr )</translation>
+        <translation>Archivos Vantor( *.vtr )</translation>
     </message>
     <message>
         <source>You must select an Enemy with Script. They are Type 27.</source>
-        <translation type="vanished">Debe seleccionar un enemigo con script. Estos son de tipo 27.</translation>
+        <translation>Debe seleccionar un enemigo con script. Estos son de tipo 27.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="vanished">Aviso</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Please change the name of the imported object to a name which isn&apos;t used yet!</source>
-        <translation type="vanished">¡Cambie el nombre del objeto importado por uno que aún no se use!</translation>
+        <translation>¡Cambie el nombre del objeto importado por uno que aún no se use!</translation>
+    </message>
+    <message>
+        <source>Vantor scene2.bin Editor :: 1.2</source>
+        <translation>Vantor scene2.bin Editor :: 1.2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>File not found.
+Please write a bug report to %1.</source>
+        <translation>No se ha encontrado el archivo.
+Por favor, envíe un informe de error a %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened:
+%2</source>
+        <translation>No se puede abrir el archivo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>The lists could not be read again.</source>
+        <translation>No se pudieron volver a leer las listas.</translation>
+    </message>
+    <message>
+        <source>The object could not be read.</source>
+        <translation>No se pudo leer el objeto.</translation>
+    </message>
+    <message>
+        <source>The script could not be read.</source>
+        <translation>No se pudo leer el script.</translation>
+    </message>
+    <message>
+        <source>To change the language, you need to restart the Vantor Editor.
+Do you want to close it now?</source>
+        <translation>Para cambiar el idioma, debe reiniciar Vantor Editor.
+¿Desea cerrarlo ahora?</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold the character &quot;%2&quot;: the scene file stores only Western European letters. Nothing was written.</source>
+        <translation>%1 no puede contener el carácter &quot;%2&quot;: el archivo de escena solo guarda letras de Europa occidental. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>El nombre</translation>
+    </message>
+    <message>
+        <source>The new name could not be written.</source>
+        <translation>No se pudo escribir el nuevo nombre.</translation>
+    </message>
+    <message>
+        <source>Coordinate X</source>
+        <translation>Coordenada X</translation>
+    </message>
+    <message>
+        <source>Coordinate Y</source>
+        <translation>Coordenada Y</translation>
+    </message>
+    <message>
+        <source>Coordinate Z</source>
+        <translation>Coordenada Z</translation>
+    </message>
+    <message>
+        <source>Rotation 1</source>
+        <translation>Rotación 1</translation>
+    </message>
+    <message>
+        <source>Rotation 2</source>
+        <translation>Rotación 2</translation>
+    </message>
+    <message>
+        <source>Rotation 3</source>
+        <translation>Rotación 3</translation>
+    </message>
+    <message>
+        <source>Rotation 4</source>
+        <translation>Rotación 4</translation>
+    </message>
+    <message>
+        <source>Scaling X</source>
+        <translation>Escala X</translation>
+    </message>
+    <message>
+        <source>Scaling Y</source>
+        <translation>Escala Y</translation>
+    </message>
+    <message>
+        <source>Scaling Z</source>
+        <translation>Escala Z</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.
+Please write one number with a point as the decimal separator, for example 1.5. Nothing was written.</source>
+        <translation>%1: &quot;%2&quot; no es un número.
+Escriba un único número con un punto como separador decimal, por ejemplo 1.5. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>The placement could not be written.</source>
+        <translation>No se pudo escribir la colocación.</translation>
+    </message>
+    <message>
+        <source>The model name</source>
+        <translation>El nombre de modelo</translation>
+    </message>
+    <message>
+        <source>The model name could not be written.</source>
+        <translation>No se pudo escribir el nombre de modelo.</translation>
+    </message>
+    <message>
+        <source>The script</source>
+        <translation>El script</translation>
+    </message>
+    <message>
+        <source>The script could not be written.</source>
+        <translation>No se pudo escribir el script.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the open scene file. Please choose another file name.</source>
+        <translation>%1 está en uso por el archivo de escena abierto. Elija otro nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>The behavior could not be imported.</source>
+        <translation>No se pudo importar el comportamiento.</translation>
+    </message>
+    <message>
+        <source>The object definition could not be imported.</source>
+        <translation>No se pudo importar la definición de objeto.</translation>
+    </message>
+    <message>
+        <source>The sector could not be imported.</source>
+        <translation>No se pudo importar el sector.</translation>
+    </message>
+    <message>
+        <source>Please select the entry to export first.</source>
+        <translation>Seleccione primero el elemento que desea exportar.</translation>
+    </message>
+    <message>
+        <source>The fragment could not be written.</source>
+        <translation>No se pudo escribir el fragmento.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +827,286 @@ No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
     <message>
         <source>sector name</source>
         <translation>su nombre de sector</translation>
+    </message>
+    <message>
+        <source>No scene file was named.</source>
+        <translation>No se ha indicado ningún archivo de escena.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened for reading and writing. %2</source>
+        <translation>No se pudo abrir &quot;%1&quot; para lectura y escritura. %2</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 of &quot;%3&quot; failed.</source>
+        <translation>%1 en la posición %2 de &quot;%3&quot; ha fallado.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; failed.</source>
+        <translation>%1 &quot;%2&quot; ha fallado.</translation>
+    </message>
+    <message>
+        <source>No scene file is open.</source>
+        <translation>No hay ningún archivo de escena abierto.</translation>
+    </message>
+    <message>
+        <source>No folder for the work files could be made in &quot;%1&quot;: %2</source>
+        <translation>No se pudo crear una carpeta para los archivos de trabajo en &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>The work file &quot;%1&quot; could not be created.</source>
+        <translation>No se pudo crear el archivo de trabajo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Finding the size of</source>
+        <translation>La determinación del tamaño de</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long; a scene file holds at most %3 bytes.</source>
+        <translation>&quot;%1&quot; tiene %2 bytes; un archivo de escena admite como máximo %3 bytes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is only %2 bytes long; it is not a scene file.</source>
+        <translation>&quot;%1&quot; solo tiene %2 bytes; no es un archivo de escena.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; claims a logical length of %2 bytes at offset 2 but is %3 bytes long; it is not a scene file or it is damaged.</source>
+        <translation>&quot;%1&quot; indica una longitud lógica de %2 bytes en la posición 2, pero tiene %3 bytes; no es un archivo de escena o está dañado.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no objects chunk; it is not a scene file.</source>
+        <translation>&quot;%1&quot; no contiene ningún bloque de objetos; no es un archivo de escena.</translation>
+    </message>
+    <message>
+        <source>The objects chunk at offset %1 claims %2 bytes and runs past the logical end of the file at offset %3.</source>
+        <translation>El bloque de objetos en la posición %1 indica %2 bytes y sobrepasa el final lógico del archivo en la posición %3.</translation>
+    </message>
+    <message>
+        <source>No definitions chunk starts where the objects chunk ends (offset %1); &quot;%2&quot; is not a scene file or it is damaged.</source>
+        <translation>Ningún bloque de definiciones empieza donde termina el bloque de objetos (posición %1); &quot;%2&quot; no es un archivo de escena o está dañado.</translation>
+    </message>
+    <message>
+        <source>The definitions chunk at offset %1 claims %2 bytes and runs past the logical end of the file at offset %3.</source>
+        <translation>El bloque de definiciones en la posición %1 indica %2 bytes y sobrepasa el final lógico del archivo en la posición %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened; open it again.</source>
+        <translation>Otro programa ha modificado &quot;%1&quot; desde que se abrió; vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>Writing to the work file</source>
+        <translation>La escritura en el archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>Seeking in</source>
+        <translation>El desplazamiento en</translation>
+    </message>
+    <message>
+        <source>Seeking</source>
+        <translation>El desplazamiento</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes</source>
+        <translation>La lectura de %1 bytes</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends before offset %2; it may have been changed by another program.</source>
+        <translation>&quot;%1&quot; termina antes de la posición %2; puede que otro programa lo haya modificado.</translation>
+    </message>
+    <message>
+        <source>Writing %1 bytes</source>
+        <translation>La escritura de %1 bytes</translation>
+    </message>
+    <message>
+        <source>The definitions have not been listed since the file was opened or last changed; list them again before using definition %1.</source>
+        <translation>Las definiciones no se han listado desde que se abrió o modificó el archivo por última vez; vuelva a listarlas antes de usar la definición %1.</translation>
+    </message>
+    <message>
+        <source>No definition has the entry index %1 in the last listing.</source>
+        <translation>Ninguna definición tiene el número de entrada %1 en el último listado.</translation>
+    </message>
+    <message>
+        <source>The objects have not been listed since the file was opened or last changed; list them again before using object %1.</source>
+        <translation>Los objetos no se han listado desde que se abrió o modificó el archivo por última vez; vuelva a listarlos antes de usar el objeto %1.</translation>
+    </message>
+    <message>
+        <source>No listed object has the entry index %1 in the last listing.</source>
+        <translation>Ningún objeto listado tiene el número de entrada %1 en el último listado.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>El registro de definición en la posición %1 ya no coincide con el último listado; puede que otro programa haya modificado &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>El registro de objeto en la posición %1 ya no coincide con el último listado; puede que otro programa haya modificado &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The script of definition %1 claims %2 bytes, but its data has room for %3.</source>
+        <translation>El script de la definición %1 indica %2 bytes, pero sus datos solo tienen espacio para %3.</translation>
+    </message>
+    <message>
+        <source>The model name of object %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>El nombre de modelo del objeto %1 ya no coincide con el último listado; puede que otro programa haya modificado &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Flushing</source>
+        <translation>El vaciado del búfer de</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1 failed: %2 The old placement was restored.</source>
+        <translation>La escritura de la colocación del objeto %1 ha fallado: %2 Se ha restaurado la colocación anterior.</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1 failed: %2 The old placement could not be restored; the %3 bytes at offset %4 may be damaged.</source>
+        <translation>La escritura de la colocación del objeto %1 ha fallado: %2 No se pudo restaurar la colocación anterior; puede que los %3 bytes en la posición %4 estén dañados.</translation>
+    </message>
+    <message>
+        <source>%1: no text was given; nothing was written.</source>
+        <translation>%1: no se ha indicado ningún texto; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 bytes, but the change of %3 bytes to the new %4 bytes assumes %5; nothing was written.</source>
+        <translation>%1: el archivo contiene %2 bytes, pero el cambio de %3 bytes a los %4 bytes nuevos supone %5; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1: the file would grow beyond %2 bytes; nothing was written.</source>
+        <translation>%1: el archivo superaría los %2 bytes; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Renaming object %1</source>
+        <translation>Cambio de nombre del objeto %1</translation>
+    </message>
+    <message>
+        <source>Changing the model of object %1</source>
+        <translation>Cambio del modelo del objeto %1</translation>
+    </message>
+    <message>
+        <source>%1: the object is of kind %2 and has no model name; nothing was written.</source>
+        <translation>%1: el objeto es de tipo %2 y no tiene nombre de modelo; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1: the model name no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>%1: el nombre de modelo ya no coincide con el último listado; puede que otro programa haya modificado &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Renaming definition %1</source>
+        <translation>Cambio de nombre de la definición %1</translation>
+    </message>
+    <message>
+        <source>Writing the script of definition %1</source>
+        <translation>La escritura del script de la definición %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds %2 bytes besides a script of %3 bytes; nothing was written.</source>
+        <translation>%1: sus datos contienen %2 bytes además de un script de %3 bytes; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file was not changed.</source>
+        <translation>%1: error. %2 No se ha modificado el archivo de escena.</translation>
+    </message>
+    <message>
+        <source>the fragment file</source>
+        <translation>el archivo de fragmento</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file was restored as it was.</source>
+        <translation>%1: error. %2 Se ha restaurado el archivo de escena tal como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file could not be restored and may be damaged. Its old bytes from offset %3 to %4 are kept at the start of &quot;%5&quot;.</source>
+        <translation>%1: error. %2 No se pudo restaurar el archivo de escena y puede estar dañado. Sus bytes anteriores, de la posición %3 a la %4, se conservan al principio de &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>the work file</source>
+        <translation>el archivo de trabajo</translation>
+    </message>
+    <message>
+        <source>No fragment file was named.</source>
+        <translation>No se ha indicado ningún archivo de fragmento.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be created for writing. %2</source>
+        <translation>No se pudo crear &quot;%1&quot; para escritura. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened for reading. %2</source>
+        <translation>No se pudo abrir &quot;%1&quot; para lectura. %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1: error. %2</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>El cierre de</translation>
+    </message>
+    <message>
+        <source>Exporting object %1</source>
+        <translation>Exportación del objeto %1</translation>
+    </message>
+    <message>
+        <source>Exporting definition %1</source>
+        <translation>Exportación de la definición %1</translation>
+    </message>
+    <message>
+        <source>Exporting the behaviour block of definition %1</source>
+        <translation>Exportación del bloque de comportamiento de la definición %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block.</source>
+        <translation>%1: sus datos solo contienen %2 bytes, menos que los 79 de un bloque de comportamiento.</translation>
+    </message>
+    <message>
+        <source>Importing a behaviour block into definition %1</source>
+        <translation>Importación de un bloque de comportamiento en la definición %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block; nothing was written.</source>
+        <translation>%1: sus datos solo contienen %2 bytes, menos que los 79 de un bloque de comportamiento; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 bytes; a behaviour block has 79.</source>
+        <translation>&quot;%1&quot; contiene %2 bytes; un bloque de comportamiento tiene 79.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 Nothing was written.</source>
+        <translation>%1: error. %2 No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The old block was restored.</source>
+        <translation>%1: error. %2 Se ha restaurado el bloque anterior.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The old block could not be restored; the 79 bytes at offset %3 may be damaged.</source>
+        <translation>%1: error. %2 No se pudo restaurar el bloque anterior; puede que los 79 bytes en la posición %3 estén dañados.</translation>
+    </message>
+    <message>
+        <source>Importing an object</source>
+        <translation>Importación de un objeto</translation>
+    </message>
+    <message>
+        <source>Importing a definition</source>
+        <translation>Importación de una definición</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is empty.</source>
+        <translation>%1: error. &quot;%2&quot; está vacío.</translation>
+    </message>
+    <message>
+        <source>%1 failed: the scene file would grow beyond %2 bytes.</source>
+        <translation>%1: error. El archivo de escena superaría los %2 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is not an object fragment: %3</source>
+        <translation>%1: error. &quot;%2&quot; no es un fragmento de objeto: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is not a definition fragment: %3</source>
+        <translation>%1: error. &quot;%2&quot; no es un fragmento de definición: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; holds %3 bytes, but its record claims %4; a fragment holds exactly one record.</source>
+        <translation>%1: error. &quot;%2&quot; contiene %3 bytes, pero su registro indica %4; un fragmento contiene exactamente un registro.</translation>
     </message>
 </context>
 </TS>

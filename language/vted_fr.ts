@@ -20,11 +20,11 @@
     </message>
     <message>
         <source>Highest ID</source>
-        <translation>ID maximal</translation>
+        <translation>ID max.</translation>
     </message>
     <message>
         <source>Lowest ID</source>
-        <translation>ID minimal</translation>
+        <translation>ID min.</translation>
     </message>
     <message>
         <source>Ok</source>
@@ -96,15 +96,15 @@ ci-dessus ou ne le contiennent pas, ou chercher par ID.</translation>
     </message>
     <message>
         <source>09: A chair in the villa-mission</source>
-        <translation>09: Une chaise de la mission de la villa</translation>
+        <translation>09: Chaise de la mission de la villa</translation>
     </message>
     <message>
         <source>12: List of traffic car names</source>
-        <translation>12: Liste des noms des voitures du trafic</translation>
+        <translation>12: Noms des voitures du trafic</translation>
     </message>
     <message>
         <source>18: List of names of human models</source>
-        <translation>18: Liste des noms des modèles de personnages</translation>
+        <translation>18: Noms des modèles de personnages</translation>
     </message>
     <message>
         <source>20: Part of the scene.4ds</source>
@@ -248,157 +248,157 @@ Veuillez envoyer un rapport de bogue à </translation>
     <name>MainWidget</name>
     <message>
         <source>Program started.</source>
-        <translation type="vanished">Programme démarré.</translation>
+        <translation>Programme démarré.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="vanished">&amp;Fichier</translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="vanished">&amp;Ouvrir</translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">Ouvrir le fichier &amp;récent</translation>
+        <translation>Ouvrir le fichier &amp;récent</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="vanished">&amp;Quitter</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Import</source>
-        <translation type="vanished">&amp;Importer</translation>
+        <translation>&amp;Importer</translation>
     </message>
     <message>
         <source>Import &amp;Behavior</source>
-        <translation type="vanished">Importer un &amp;comportement</translation>
+        <translation>Importer un &amp;comportement</translation>
     </message>
     <message>
         <source>Import &amp;Object Definition</source>
-        <translation type="vanished">Importer une définition d&apos;&amp;objet</translation>
+        <translation>Importer une définition d&apos;&amp;objet</translation>
     </message>
     <message>
         <source>Import &amp;Sector</source>
-        <translation type="vanished">Importer un &amp;secteur</translation>
+        <translation>Importer un &amp;secteur</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="vanished">&amp;Exporter</translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>Export &amp;Behavior</source>
-        <translation type="vanished">Exporter un &amp;comportement</translation>
+        <translation>Exporter un &amp;comportement</translation>
     </message>
     <message>
         <source>Export &amp;Object Definition</source>
-        <translation type="vanished">Exporter une définition d&apos;&amp;objet</translation>
+        <translation>Exporter une définition d&apos;&amp;objet</translation>
     </message>
     <message>
         <source>Export &amp;Sector</source>
-        <translation type="vanished">Exporter un &amp;secteur</translation>
+        <translation>Exporter un &amp;secteur</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Affichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Object List</source>
-        <translation type="vanished">Liste des &amp;objets</translation>
+        <translation>Liste des &amp;objets</translation>
     </message>
     <message>
         <source>&amp;Script Preview</source>
-        <translation type="vanished">Aperçu du &amp;script</translation>
+        <translation>Aperçu du &amp;script</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="vanished">&amp;Langue</translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="vanished">Ai&amp;de</translation>
+        <translation>Ai&amp;de</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="vanished">À &amp;propos</translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
         <comment>File|Open</comment>
-        <translation type="vanished">Ctrl+O</translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
         <comment>File|Open Recent</comment>
-        <translation type="vanished">Ctrl+R</translation>
+        <translation>Ctrl+R</translation>
     </message>
     <message>
         <source>Ctrl+Q</source>
         <comment>File|Quit</comment>
-        <translation type="vanished">Ctrl+Q</translation>
+        <translation>Ctrl+Q</translation>
     </message>
     <message>
         <source>Ctrl+Shift+B</source>
         <comment>Import|Behavior</comment>
-        <translation type="vanished">Ctrl+Shift+B</translation>
+        <translation>Ctrl+Shift+B</translation>
     </message>
     <message>
         <source>Ctrl+Shift+C</source>
         <comment>Import|Object Definition</comment>
-        <translation type="vanished">Ctrl+Shift+C</translation>
+        <translation>Ctrl+Shift+C</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
         <comment>Import|Sector</comment>
-        <translation type="vanished">Ctrl+Shift+S</translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>Ctrl+Alt+B</source>
         <comment>Export|Behavior</comment>
-        <translation type="vanished">Ctrl+Alt+B</translation>
+        <translation>Ctrl+Alt+B</translation>
     </message>
     <message>
         <source>Ctrl+Alt+C</source>
         <comment>Export|Object Definition</comment>
-        <translation type="vanished">Ctrl+Alt+C</translation>
+        <translation>Ctrl+Alt+C</translation>
     </message>
     <message>
         <source>Ctrl+Alt+S</source>
         <comment>Export|Sector</comment>
-        <translation type="vanished">Ctrl+Alt+S</translation>
+        <translation>Ctrl+Alt+S</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
         <comment>Help|About</comment>
-        <translation type="vanished">Ctrl+H</translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Menu Bar</source>
-        <translation type="vanished">Barre de menus</translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>Open a scene2.bin</source>
-        <translation type="vanished">Ouvrir un scene2.bin</translation>
+        <translation>Ouvrir un scene2.bin</translation>
     </message>
     <message>
         <source>Reopen recent scene2.bin</source>
-        <translation type="vanished">Rouvrir le dernier scene2.bin</translation>
+        <translation>Rouvrir le dernier scene2.bin</translation>
     </message>
     <message>
         <source>Close current scene2.bin</source>
-        <translation type="vanished">Fermer le scene2.bin actuel</translation>
+        <translation>Fermer le scene2.bin actuel</translation>
     </message>
     <message>
         <source>Filter current object list</source>
-        <translation type="vanished">Filtrer la liste d&apos;objets actuelle</translation>
+        <translation>Filtrer la liste d&apos;objets actuelle</translation>
     </message>
     <message>
         <source>Object Tree</source>
-        <translation type="vanished">Arborescence des objets</translation>
+        <translation>Arborescence des objets</translation>
     </message>
     <message>
         <source>No file selected.</source>
-        <translation type="vanished">Aucun fichier sélectionné.</translation>
+        <translation>Aucun fichier sélectionné.</translation>
     </message>
     <message>
         <source>File not found.</source>
@@ -406,15 +406,15 @@ Veuillez envoyer un rapport de bogue à </translation>
     </message>
     <message>
         <source>Unknown Type: </source>
-        <translation type="vanished">Type inconnu&#xa0;: </translation>
+        <translation>Type inconnu&#xa0;: </translation>
     </message>
     <message>
         <source> in Object </source>
-        <translation type="vanished"> dans l&apos;objet </translation>
+        <translation> dans l&apos;objet </translation>
     </message>
     <message>
         <source>Restart Vantor Editor?</source>
-        <translation type="vanished">Redémarrer Vantor Editor&#xa0;?</translation>
+        <translation>Redémarrer Vantor Editor&#xa0;?</translation>
     </message>
     <message>
         <source>To change the language, you need to restart the Vantor Editor.</source>
@@ -426,11 +426,11 @@ Veuillez envoyer un rapport de bogue à </translation>
     </message>
     <message>
         <source>Renaming...</source>
-        <translation type="vanished">Renommage...</translation>
+        <translation>Renommage...</translation>
     </message>
     <message>
         <source>Vantor Editor is going to rename this item. This may take some time.</source>
-        <translation type="vanished">Vantor Editor va renommer cet élément. Cela peut prendre un certain temps.</translation>
+        <translation>Vantor Editor va renommer cet élément. Cela peut prendre un certain temps.</translation>
     </message>
     <message>
         <source>Import Behavior</source>
@@ -458,35 +458,175 @@ Veuillez envoyer un rapport de bogue à </translation>
     </message>
     <message>
         <source>Choose an behavior to import.</source>
-        <translation type="vanished">Choisissez un comportement à importer.</translation>
+        <translation>Choisissez un comportement à importer.</translation>
     </message>
     <message>
         <source>Choose an object definition to import.</source>
-        <translation type="vanished">Choisissez une définition d&apos;objet à importer.</translation>
+        <translation>Choisissez une définition d&apos;objet à importer.</translation>
     </message>
     <message>
         <source>Choose a sector to import.</source>
-        <translation type="vanished">Choisissez un secteur à importer.</translation>
+        <translation>Choisissez un secteur à importer.</translation>
     </message>
     <message>
         <source>Choose a filename.</source>
-        <translation type="vanished">Choisissez un nom de fichier.</translation>
+        <translation>Choisissez un nom de fichier.</translation>
     </message>
     <message>
         <source>Vantor Files( *.vtr )</source>
-        <translation type="vanished">Fichiers Vantor( *.vtr )</translation>
+        <translation>Fichiers Vantor( *.vtr )</translation>
     </message>
     <message>
         <source>You must select an Enemy with Script. They are Type 27.</source>
-        <translation type="vanished">Vous devez sélectionner un ennemi avec script. Ceux-ci sont de type 27.</translation>
+        <translation>Vous devez sélectionner un ennemi avec script. Ceux-ci sont de type 27.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="vanished">Remarque</translation>
+        <translation>Remarque</translation>
     </message>
     <message>
         <source>Please change the name of the imported object to a name which isn&apos;t used yet!</source>
-        <translation type="vanished">Veuillez donner à l&apos;objet importé un nom qui n&apos;est pas encore utilisé&#xa0;!</translation>
+        <translation>Veuillez donner à l&apos;objet importé un nom qui n&apos;est pas encore utilisé&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Vantor scene2.bin Editor :: 1.2</source>
+        <translation>Vantor scene2.bin Editor :: 1.2</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>File not found.
+Please write a bug report to %1.</source>
+        <translation>Fichier introuvable.
+Veuillez envoyer un rapport de bogue à %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be opened:
+%2</source>
+        <translation>Le fichier %1 ne peut pas être ouvert&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <source>The lists could not be read again.</source>
+        <translation>Les listes n&apos;ont pas pu être relues.</translation>
+    </message>
+    <message>
+        <source>The object could not be read.</source>
+        <translation>L&apos;objet n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The script could not be read.</source>
+        <translation>Le script n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>To change the language, you need to restart the Vantor Editor.
+Do you want to close it now?</source>
+        <translation>Pour changer de langue, vous devez redémarrer Vantor Editor.
+Voulez-vous le fermer maintenant&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 cannot hold the character &quot;%2&quot;: the scene file stores only Western European letters. Nothing was written.</source>
+        <translation>%1 ne peut pas contenir le caractère &quot;%2&quot;&#xa0;: le fichier de scène n&apos;enregistre que les lettres d&apos;Europe occidentale. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The name</source>
+        <translation>Le nom</translation>
+    </message>
+    <message>
+        <source>The new name could not be written.</source>
+        <translation>Le nouveau nom n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Coordinate X</source>
+        <translation>Coordonnée X</translation>
+    </message>
+    <message>
+        <source>Coordinate Y</source>
+        <translation>Coordonnée Y</translation>
+    </message>
+    <message>
+        <source>Coordinate Z</source>
+        <translation>Coordonnée Z</translation>
+    </message>
+    <message>
+        <source>Rotation 1</source>
+        <translation>Rotation 1</translation>
+    </message>
+    <message>
+        <source>Rotation 2</source>
+        <translation>Rotation 2</translation>
+    </message>
+    <message>
+        <source>Rotation 3</source>
+        <translation>Rotation 3</translation>
+    </message>
+    <message>
+        <source>Rotation 4</source>
+        <translation>Rotation 4</translation>
+    </message>
+    <message>
+        <source>Scaling X</source>
+        <translation>Échelle X</translation>
+    </message>
+    <message>
+        <source>Scaling Y</source>
+        <translation>Échelle Y</translation>
+    </message>
+    <message>
+        <source>Scaling Z</source>
+        <translation>Échelle Z</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not a number.
+Please write one number with a point as the decimal separator, for example 1.5. Nothing was written.</source>
+        <translation>%1&#xa0;: &quot;%2&quot; n&apos;est pas un nombre.
+Veuillez saisir un seul nombre avec un point comme séparateur décimal, par exemple 1.5. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>The placement could not be written.</source>
+        <translation>Le placement n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The model name</source>
+        <translation>Le nom de modèle</translation>
+    </message>
+    <message>
+        <source>The model name could not be written.</source>
+        <translation>Le nom de modèle n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>The script</source>
+        <translation>Le script</translation>
+    </message>
+    <message>
+        <source>The script could not be written.</source>
+        <translation>Le script n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by the open scene file. Please choose another file name.</source>
+        <translation>%1 est utilisé par le fichier de scène ouvert. Veuillez choisir un autre nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The behavior could not be imported.</source>
+        <translation>Le comportement n&apos;a pas pu être importé.</translation>
+    </message>
+    <message>
+        <source>The object definition could not be imported.</source>
+        <translation>La définition d&apos;objet n&apos;a pas pu être importée.</translation>
+    </message>
+    <message>
+        <source>The sector could not be imported.</source>
+        <translation>Le secteur n&apos;a pas pu être importé.</translation>
+    </message>
+    <message>
+        <source>Please select the entry to export first.</source>
+        <translation>Veuillez d&apos;abord sélectionner l&apos;élément à exporter.</translation>
+    </message>
+    <message>
+        <source>The fragment could not be written.</source>
+        <translation>Le fragment n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>
@@ -687,6 +827,286 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
     <message>
         <source>sector name</source>
         <translation>son nom de secteur</translation>
+    </message>
+    <message>
+        <source>No scene file was named.</source>
+        <translation>Aucun fichier de scène n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened for reading and writing. %2</source>
+        <translation>&quot;%1&quot; n&apos;a pas pu être ouvert en lecture et en écriture. %2</translation>
+    </message>
+    <message>
+        <source>%1 at offset %2 of &quot;%3&quot; failed.</source>
+        <translation>%1 à la position %2 de &quot;%3&quot; a échoué.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; failed.</source>
+        <translation>%1 &quot;%2&quot; a échoué.</translation>
+    </message>
+    <message>
+        <source>No scene file is open.</source>
+        <translation>Aucun fichier de scène n&apos;est ouvert.</translation>
+    </message>
+    <message>
+        <source>No folder for the work files could be made in &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer un dossier pour les fichiers de travail dans &quot;%1&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The work file &quot;%1&quot; could not be created.</source>
+        <translation>Le fichier de travail &quot;%1&quot; n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <source>Finding the size of</source>
+        <translation>La détermination de la taille de</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is %2 bytes long; a scene file holds at most %3 bytes.</source>
+        <translation>&quot;%1&quot; fait %2 octets&#xa0;; un fichier de scène en contient au plus %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is only %2 bytes long; it is not a scene file.</source>
+        <translation>&quot;%1&quot; ne fait que %2 octets&#xa0;; ce n&apos;est pas un fichier de scène.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; claims a logical length of %2 bytes at offset 2 but is %3 bytes long; it is not a scene file or it is damaged.</source>
+        <translation>&quot;%1&quot; indique une longueur logique de %2 octets à la position 2, mais fait %3 octets&#xa0;; ce n&apos;est pas un fichier de scène ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no objects chunk; it is not a scene file.</source>
+        <translation>&quot;%1&quot; ne contient pas de bloc des objets&#xa0;; ce n&apos;est pas un fichier de scène.</translation>
+    </message>
+    <message>
+        <source>The objects chunk at offset %1 claims %2 bytes and runs past the logical end of the file at offset %3.</source>
+        <translation>Le bloc des objets à la position %1 indique %2 octets et dépasse la fin logique du fichier à la position %3.</translation>
+    </message>
+    <message>
+        <source>No definitions chunk starts where the objects chunk ends (offset %1); &quot;%2&quot; is not a scene file or it is damaged.</source>
+        <translation>Aucun bloc des définitions ne commence là où finit le bloc des objets (position %1)&#xa0;; &quot;%2&quot; n&apos;est pas un fichier de scène ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>The definitions chunk at offset %1 claims %2 bytes and runs past the logical end of the file at offset %3.</source>
+        <translation>Le bloc des définitions à la position %1 indique %2 octets et dépasse la fin logique du fichier à la position %3.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was changed by another program since it was opened; open it again.</source>
+        <translation>&quot;%1&quot; a été modifié par un autre programme depuis son ouverture&#xa0;; ouvrez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>Writing to the work file</source>
+        <translation>L&apos;écriture dans le fichier de travail</translation>
+    </message>
+    <message>
+        <source>Seeking in</source>
+        <translation>Le déplacement dans</translation>
+    </message>
+    <message>
+        <source>Seeking</source>
+        <translation>Le déplacement</translation>
+    </message>
+    <message>
+        <source>Reading %1 bytes</source>
+        <translation>La lecture de %1 octets</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends before offset %2; it may have been changed by another program.</source>
+        <translation>&quot;%1&quot; se termine avant la position %2&#xa0;; il a peut-être été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Writing %1 bytes</source>
+        <translation>L&apos;écriture de %1 octets</translation>
+    </message>
+    <message>
+        <source>The definitions have not been listed since the file was opened or last changed; list them again before using definition %1.</source>
+        <translation>Les définitions n&apos;ont pas été listées depuis l&apos;ouverture ou la dernière modification du fichier&#xa0;; listez-les à nouveau avant d&apos;utiliser la définition %1.</translation>
+    </message>
+    <message>
+        <source>No definition has the entry index %1 in the last listing.</source>
+        <translation>Aucune définition n&apos;a le numéro d&apos;entrée %1 dans la dernière liste.</translation>
+    </message>
+    <message>
+        <source>The objects have not been listed since the file was opened or last changed; list them again before using object %1.</source>
+        <translation>Les objets n&apos;ont pas été listés depuis l&apos;ouverture ou la dernière modification du fichier&#xa0;; listez-les à nouveau avant d&apos;utiliser l&apos;objet %1.</translation>
+    </message>
+    <message>
+        <source>No listed object has the entry index %1 in the last listing.</source>
+        <translation>Aucun objet listé n&apos;a le numéro d&apos;entrée %1 dans la dernière liste.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>L&apos;enregistrement de définition à la position %1 ne correspond plus à la dernière liste&#xa0;; &quot;%2&quot; a peut-être été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>L&apos;enregistrement d&apos;objet à la position %1 ne correspond plus à la dernière liste&#xa0;; &quot;%2&quot; a peut-être été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The script of definition %1 claims %2 bytes, but its data has room for %3.</source>
+        <translation>Le script de la définition %1 indique %2 octets, mais ses données n&apos;ont de place que pour %3.</translation>
+    </message>
+    <message>
+        <source>The model name of object %1 no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>Le nom de modèle de l&apos;objet %1 ne correspond plus à la dernière liste&#xa0;; &quot;%2&quot; a peut-être été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Flushing</source>
+        <translation>Le vidage des tampons de</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1 failed: %2 The old placement was restored.</source>
+        <translation>L&apos;écriture du placement de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancien placement a été rétabli.</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1 failed: %2 The old placement could not be restored; the %3 bytes at offset %4 may be damaged.</source>
+        <translation>L&apos;écriture du placement de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancien placement n&apos;a pas pu être rétabli&#xa0;; les %3 octets à la position %4 sont peut-être endommagés.</translation>
+    </message>
+    <message>
+        <source>%1: no text was given; nothing was written.</source>
+        <translation>%1&#xa0;: aucun texte n&apos;a été fourni&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: the file holds %2 bytes, but the change of %3 bytes to the new %4 bytes assumes %5; nothing was written.</source>
+        <translation>%1&#xa0;: le fichier contient %2 octets, mais la modification de %3 octets vers les %4 nouveaux octets en suppose %5&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: the file would grow beyond %2 bytes; nothing was written.</source>
+        <translation>%1&#xa0;: le fichier dépasserait %2 octets&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Renaming object %1</source>
+        <translation>Renommage de l&apos;objet %1</translation>
+    </message>
+    <message>
+        <source>Changing the model of object %1</source>
+        <translation>Modification du modèle de l&apos;objet %1</translation>
+    </message>
+    <message>
+        <source>%1: the object is of kind %2 and has no model name; nothing was written.</source>
+        <translation>%1&#xa0;: l&apos;objet est de type %2 et n&apos;a pas de nom de modèle&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1: the model name no longer matches the last listing; &quot;%2&quot; may have been changed by another program.</source>
+        <translation>%1&#xa0;: le nom de modèle ne correspond plus à la dernière liste&#xa0;; &quot;%2&quot; a peut-être été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>Renaming definition %1</source>
+        <translation>Renommage de la définition %1</translation>
+    </message>
+    <message>
+        <source>Writing the script of definition %1</source>
+        <translation>L&apos;écriture du script de la définition %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds %2 bytes besides a script of %3 bytes; nothing was written.</source>
+        <translation>%1&#xa0;: ses données contiennent %2 octets en plus d&apos;un script de %3 octets&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file was not changed.</source>
+        <translation>%1&#xa0;: échec. %2 Le fichier de scène n&apos;a pas été modifié.</translation>
+    </message>
+    <message>
+        <source>the fragment file</source>
+        <translation>le fichier fragment</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file was restored as it was.</source>
+        <translation>%1&#xa0;: échec. %2 Le fichier de scène a été rétabli tel qu&apos;il était.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file could not be restored and may be damaged. Its old bytes from offset %3 to %4 are kept at the start of &quot;%5&quot;.</source>
+        <translation>%1&#xa0;: échec. %2 Le fichier de scène n&apos;a pas pu être rétabli et est peut-être endommagé. Ses anciens octets de la position %3 à %4 sont conservés au début de &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>the work file</source>
+        <translation>le fichier de travail</translation>
+    </message>
+    <message>
+        <source>No fragment file was named.</source>
+        <translation>Aucun fichier fragment n&apos;a été indiqué.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be created for writing. %2</source>
+        <translation>&quot;%1&quot; n&apos;a pas pu être créé en écriture. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be opened for reading. %2</source>
+        <translation>&quot;%1&quot; n&apos;a pas pu être ouvert en lecture. %2</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2</source>
+        <translation>%1&#xa0;: échec. %2</translation>
+    </message>
+    <message>
+        <source>Closing</source>
+        <translation>La fermeture de</translation>
+    </message>
+    <message>
+        <source>Exporting object %1</source>
+        <translation>Exportation de l&apos;objet %1</translation>
+    </message>
+    <message>
+        <source>Exporting definition %1</source>
+        <translation>Exportation de la définition %1</translation>
+    </message>
+    <message>
+        <source>Exporting the behaviour block of definition %1</source>
+        <translation>Exportation du bloc de comportement de la définition %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block.</source>
+        <translation>%1&#xa0;: ses données ne contiennent que %2 octets, moins que les 79 d&apos;un bloc de comportement.</translation>
+    </message>
+    <message>
+        <source>Importing a behaviour block into definition %1</source>
+        <translation>Importation d&apos;un bloc de comportement dans la définition %1</translation>
+    </message>
+    <message>
+        <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block; nothing was written.</source>
+        <translation>%1&#xa0;: ses données ne contiennent que %2 octets, moins que les 79 d&apos;un bloc de comportement&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 bytes; a behaviour block has 79.</source>
+        <translation>&quot;%1&quot; contient %2 octets&#xa0;; un bloc de comportement en a 79.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 Nothing was written.</source>
+        <translation>%1&#xa0;: échec. %2 Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The old block was restored.</source>
+        <translation>%1&#xa0;: échec. %2 L&apos;ancien bloc a été rétabli.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The old block could not be restored; the 79 bytes at offset %3 may be damaged.</source>
+        <translation>%1&#xa0;: échec. %2 L&apos;ancien bloc n&apos;a pas pu être rétabli&#xa0;; les 79 octets à la position %3 sont peut-être endommagés.</translation>
+    </message>
+    <message>
+        <source>Importing an object</source>
+        <translation>Importation d&apos;un objet</translation>
+    </message>
+    <message>
+        <source>Importing a definition</source>
+        <translation>Importation d&apos;une définition</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is empty.</source>
+        <translation>%1&#xa0;: échec. &quot;%2&quot; est vide.</translation>
+    </message>
+    <message>
+        <source>%1 failed: the scene file would grow beyond %2 bytes.</source>
+        <translation>%1&#xa0;: échec. Le fichier de scène dépasserait %2 octets.</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is not an object fragment: %3</source>
+        <translation>%1&#xa0;: échec. &quot;%2&quot; n&apos;est pas un fragment d&apos;objet&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is not a definition fragment: %3</source>
+        <translation>%1&#xa0;: échec. &quot;%2&quot; n&apos;est pas un fragment de définition&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; holds %3 bytes, but its record claims %4; a fragment holds exactly one record.</source>
+        <translation>%1&#xa0;: échec. &quot;%2&quot; contient %3 octets, mais son enregistrement en indique %4&#xa0;; un fragment contient exactement un enregistrement.</translation>
     </message>
 </context>
 </TS>

@@ -126,7 +126,7 @@ QByteArray objectRecord(const Object &o)
         }
         inner.append(o.tail);
         putU16(body, objectMainId);
-        putU32(body, quint32(inner.size() + 6));
+        putU32(body, quint32(o.mainLength >= 0 ? o.mainLength : inner.size() + 6));
         body.append(inner);
     }
     QByteArray record;

@@ -26,6 +26,9 @@ struct Object
     bool hasFourth = false;
     std::array<float, 3> fourth{0, 0, 0};
     quint32 unknown12 = 0; // the u32 at R+12
+    // The 0x4011 sub-record's length field. Edits never change it, so after
+    // a rename it no longer matches; -1 writes the length it has when built.
+    qint64 mainLength = -1;
     QByteArray sector;
     bool sectorLink = true; // false: the kind sub-record follows the fourth triple directly
     quint16 kind = 0x2012;

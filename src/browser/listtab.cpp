@@ -38,6 +38,38 @@ QString padded(long value, int width)
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
+// A row that orders by its Type text like any other row, but keeps that text
+// at hand: the toolkit's comparison builds two variants per call, which made
+// sorting a refilled list of 100,000 rows the slowest part of a refill.
+class EntryRow : public QTreeWidgetItem
+{
+public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+
+    explicit EntryRow(const QStringList &texts)
+        : QTreeWidgetItem(texts, Type), m_typeText(texts.value(typeColumn))
+    {
+    }
+
+    void setData(int column, int role, const QVariant &value) override
+    {
+        QTreeWidgetItem::setData(column, role, value);
+        if (column == typeColumn && (role == Qt::DisplayRole || role == Qt::EditRole))
+            m_typeText = text(typeColumn);
+    }
+
+    bool operator<(const QTreeWidgetItem &other) const override
+    {
+        const QTreeWidget *list = treeWidget();
+        if (other.type() == Type && list && list->sortColumn() == typeColumn)
+            return m_typeText < static_cast<const EntryRow &>(other).m_typeText;
+        return QTreeWidgetItem::operator<(other);
+    }
+
+private:
+    QString m_typeText;
+};
+
 int readNumber(const QTreeWidgetItem *item, int column)
 {
     return item->text(column).toInt(nullptr, 10);
@@ -112,12 +144,15 @@ void ListTab::addScriptListItem(int index, char *name, long type, int listKind, 
 {
     // The model's buffers are only valid during this call: copy now.
     const QString nameText = QString::fromLatin1(name);
+    // A row built before it joins its list is much cheaper than one that
+    // announces every cell it gets to the list.
     if (listKind == 0) {
-        new QTreeWidgetItem(objectsTree, {nameText, nameText, idText(index), objectTypeText(type),
-                                          QString::fromLatin1(objectSector), objectModel});
+        objectsTree->addTopLevelItem(
+            new EntryRow({nameText, nameText, idText(index), objectTypeText(type),
+                          QString::fromLatin1(objectSector), objectModel}));
     } else if (listKind == 1) {
-        new QTreeWidgetItem(objectDefinitionsTree,
-                            {nameText, nameText, idText(index), definitionTypeText(type)});
+        objectDefinitionsTree->addTopLevelItem(
+            new EntryRow({nameText, nameText, idText(index), definitionTypeText(type)}));
     } else {
         QMessageBox::critical(this, tr("Error!"),
                               tr("Target Listview doesn't exist!\nPlease write a bug report to ")
@@ -150,9 +185,11 @@ void ListTab::filterCurrent(const QString &text, int mode, int lowestId, int hig
             hide = true;
         if (type != -1 && readNumber(item, typeColumn) != type)
             hide = true;
-        // Touch only rows whose state changes: every change costs a relayout.
-        if (item->isHidden() != hide)
-            item->setHidden(hide);
+        // By row, not by item: finding an item's row after the list has
+        // sorted itself is a linear search, which made a filter of a large
+        // list take seconds.
+        if (currentList->isRowHidden(i, QModelIndex()) != hide)
+            currentList->setRowHidden(i, QModelIndex(), hide);
     }
 }
 

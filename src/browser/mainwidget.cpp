@@ -1,0 +1,874 @@
+#include "mainwidget.h"
+
+#include "aboutdialog.h"
+#include "entrylist.h"
+#include "filterlistdialog.h"
+#include "listtab.h"
+#include "objectwidget.h"
+#include "projectinfo.h"
+#include "sceneedit.h"
+#include "scriptmainwindow.h"
+#include "scriptworkspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <limits>
+
+#include "closeicon.xpm"
+#include "filtericon.xpm"
+#include "openicon.xpm"
+#include "reopenicon.xpm"
+#include "windowicon.xpm"
+
+namespace {
+
+const QString noValue = QStringLiteral("VANTOREDITOR_ERROR:NOFILEAVAILABLE");
+const QString noScript = QStringLiteral("VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE");
+const QString captionStart = QStringLiteral("Vantor scene2.bin Editor :: ");
+const QString loadedSuffix = QStringLiteral(" wurde erfolgreich geladen.");
+const QString germanCatalogue = QStringLiteral("language/vted_de.qm");
+const QString frenchCatalogue = QStringLiteral("language/vted_fr.qm");
+const QString spanishCatalogue = QStringLiteral("language/vted_es.qm");
+
+enum Fragment { BehaviorFragment, DefinitionFragment, SectorFragment };
+
+// Columns of both entry lists.
+constexpr int oldNameColumn = 1;
+constexpr int idColumn = 2;
+constexpr int typeColumn = 3;
+
+int entryIndexOf(const QTreeWidgetItem *item)
+{
+    return item ? item->text(idColumn).toInt() : 0;
+}
+
+// A placement text is taken only when, apart from blanks around it, it is
+// one whole number as the C locale writes it: a German "1,5" or a cleared
+// field would otherwise reach the file as 1 or as a scale of 0.
+bool parsePlacement(const QString &text, float *value)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return false;
+    bool ok = false;
+    const double d = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+        return false;
+    *value = static_cast<float>(d);
+    return true;
+}
+
+} // namespace
+
+MainWidget::MainWidget(QWidget *parent, const char *name, Qt::WindowFlags f)
+    : QMainWindow(parent, f),
+      settings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+{
+    if (name)
+        setObjectName(QString::fromLatin1(name));
+    version = QStringLiteral("1.2");
+    openIcon = QPixmap(openicon_xpm);
+    reopenIcon = QPixmap(reopenicon_xpm);
+    closeIcon = QPixmap(closeicon_xpm);
+    windowIcon = QPixmap(windowicon_xpm);
+
+    setMinimumSize(800, 600);
+    // No catalogue is installed yet, so the caption always stays English.
+    setWindowTitle(tr("Vantor scene2.bin Editor :: 1.2"));
+    setWindowIcon(QIcon(windowIcon));
+
+    aboutDialog = new AboutDialog(this, nullptr,
+                                  Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                                      | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    aboutDialog->hide();
+    filterDialog = new FilterListDialog(this, nullptr, true);
+    filterDialog->hide();
+
+    chooseLanguage();
+    buildMenus();
+    buildToolBar();
+    buildListDock();
+
+    objectWidget = new ObjectWidget(this);
+    scriptWindow = new ScriptMainWindow(this);
+    objectWidget->applyStandardButton->setEnabled(false);
+    objectWidget->applyModelButton->setEnabled(false);
+    scriptWindow->hide();
+
+    statusBar()->showMessage(tr("Program started."), 2000);
+
+    const QString recent = settings.value(QStringLiteral("recentfiles"), noValue).toString();
+    if (recent != noValue) {
+        recentFile = QFileInfo(recent);
+        reopenAction->setEnabled(true);
+        reopenButton->setEnabled(true);
+    }
+
+    connectParts();
+}
+
+// The model is a child and goes with the window; nothing else needs undoing.
+MainWidget::~MainWidget() = default;
+
+void MainWidget::chooseLanguage()
+{
+    QString language = settings.value(QStringLiteral("language"), noValue).toString();
+    if (language == noValue) {
+        settings.setValue(QStringLiteral("language"), QStringLiteral("English"));
+        settings.sync();
+    }
+    QString catalogue;
+    if (language == QLatin1String("German"))
+        catalogue = germanCatalogue;
+    else if (language == QLatin1String("French"))
+        catalogue = frenchCatalogue;
+    else if (language == QLatin1String("Spanish"))
+        catalogue = spanishCatalogue;
+    if (!catalogue.isEmpty() && QFile::exists(catalogue)) {
+        // A damaged catalogue leaves the texts English, like a missing one.
+        const bool loaded = translator.load(catalogue, QStringLiteral("."));
+        Q_UNUSED(loaded)
+        QApplication::installTranslator(&translator);
+    }
+}
+
+void MainWidget::runIfAvailable(QMenu *menu, QAction *item, void (MainWidget::*command)())
+{
+    if (menu->isEnabled() && item->isEnabled())
+        (this->*command)();
+}
+
+void MainWidget::buildMenus()
+{
+    fileMenu = new QMenu(tr("&File"), this);
+    openAction = fileMenu->addAction(tr("&Open"), this, &MainWidget::OpenFile);
+    openAction->setShortcut(QKeySequence(tr("Ctrl+O", "File|Open")));
+    reopenAction = fileMenu->addAction(tr("Open &Recent"), this, &MainWidget::ReopenFile);
+    reopenAction->setShortcut(QKeySequence(tr("Ctrl+R", "File|Open Recent")));
+    fileMenu->addSeparator();
+    quitAction = fileMenu->addAction(tr("&Quit"), qApp, &QCoreApplication::quit);
+    quitAction->setShortcut(QKeySequence(tr("Ctrl+Q", "File|Quit")));
+    reopenAction->setEnabled(false);
+
+    // An item of these two menus acts only while the menu as a whole is
+    // enabled too; its shortcut alone would reach the slot without a file.
+    const auto guarded = [this](QMenu *menu, const QString &text, const QString &keys,
+                                void (MainWidget::*command)()) {
+        QAction *action = menu->addAction(text);
+        action->setShortcut(QKeySequence(keys));
+        connect(action, &QAction::triggered, this,
+                [this, menu, action, command] { runIfAvailable(menu, action, command); });
+        return action;
+    };
+    importMenu = new QMenu(tr("&Import"), this);
+    importBehaviorAction = guarded(importMenu, tr("Import &Behavior"),
+                                   tr("Ctrl+Shift+B", "Import|Behavior"), &MainWidget::importBehavior);
+    importDefObjAction = guarded(importMenu, tr("Import &Object Definition"),
+                                 tr("Ctrl+Shift+C", "Import|Object Definition"),
+                                 &MainWidget::importDefObj);
+    importSectorAction = guarded(importMenu, tr("Import &Sector"),
+                                 tr("Ctrl+Shift+S", "Import|Sector"), &MainWidget::importSector);
+    importMenu->setEnabled(false);
+
+    exportMenu = new QMenu(tr("&Export"), this);
+    exportBehaviorAction = guarded(exportMenu, tr("Export &Behavior"),
+                                   tr("Ctrl+Alt+B", "Export|Behavior"), &MainWidget::exportBehavior);
+    exportDefObjAction = guarded(exportMenu, tr("Export &Object Definition"),
+                                 tr("Ctrl+Alt+C", "Export|Object Definition"),
+                                 &MainWidget::exportDefObj);
+    exportSectorAction = guarded(exportMenu, tr("Export &Sector"),
+                                 tr("Ctrl+Alt+S", "Export|Sector"), &MainWidget::exportSector);
+    exportMenu->setEnabled(false);
+
+    viewMenu = new QMenu(tr("&View"), this);
+    objectListAction = viewMenu->addAction(tr("&Object List"), this, &MainWidget::setListDockVisible);
+    scriptPreviewAction =
+        viewMenu->addAction(tr("&Script Preview"), this, &MainWidget::setScriptPreviewVisible);
+
+    menuBar()->addMenu(fileMenu);
+    menuBar()->addMenu(importMenu);
+    menuBar()->addMenu(exportMenu);
+    menuBar()->addMenu(viewMenu);
+
+    const bool german = QFile::exists(germanCatalogue);
+    const bool french = QFile::exists(frenchCatalogue);
+    const bool spanish = QFile::exists(spanishCatalogue);
+    if (german || french || spanish) {
+        // The language names are shown as they stand, in their own language.
+        languageMenu = new QMenu(tr("&Language"), this);
+        languageMenu->addAction(QStringLiteral("English"), this, &MainWidget::setLanguageEnglish);
+        if (german)
+            languageMenu->addAction(QStringLiteral("Deutsch"), this, &MainWidget::setLanguageGerman);
+        if (french)
+            languageMenu->addAction(QStringLiteral("Fran\u00e7ais"), this,
+                                    &MainWidget::setLanguageFrench);
+        if (spanish)
+            languageMenu->addAction(QStringLiteral("Espa\u00f1ol"), this,
+                                    &MainWidget::setLanguageSpanish);
+        menuBar()->addMenu(languageMenu);
+    }
+
+    auto *helpMenu = new QMenu(tr("&Help"), this);
+    aboutAction = helpMenu->addAction(tr("&About"), aboutDialog, &QWidget::show);
+    aboutAction->setShortcut(QKeySequence(tr("Ctrl+H", "Help|About")));
+    menuBar()->addMenu(helpMenu);
+}
+
+void MainWidget::buildToolBar()
+{
+    auto *toolBar = new QToolBar(tr("Menu Bar"), this);
+    toolBar->setObjectName(QStringLiteral("file operations"));
+    toolBar->setAllowedAreas(Qt::TopToolBarArea);
+    toolBar->setFloatable(true);
+    toolBar->setIconSize(QSize(32, 32));
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    const auto button = [this, toolBar](const QPixmap &icon, const QString &label) {
+        auto *b = new QToolButton(toolBar);
+        b->setIcon(QIcon(icon));
+        b->setIconSize(QSize(32, 32));
+        b->setToolTip(label);
+        b->setAutoRaise(true);
+        toolBar->addWidget(b);
+        return b;
+    };
+    QToolButton *openButton = button(openIcon, tr("Open a scene2.bin"));
+    connect(openButton, &QToolButton::clicked, this, &MainWidget::OpenFile);
+    reopenButton = button(reopenIcon, tr("Reopen recent scene2.bin"));
+    connect(reopenButton, &QToolButton::clicked, this, &MainWidget::ReopenFile);
+    reopenButton->setEnabled(false);
+    closeButton = button(closeIcon, tr("Close current scene2.bin"));
+    connect(closeButton, &QToolButton::clicked, this, &MainWidget::CloseFile);
+    closeButton->setEnabled(false);
+    toolBar->addSeparator();
+    filterButton = button(QPixmap(filtericon_xpm), tr("Filter current object list"));
+    connect(filterButton, &QToolButton::clicked, filterDialog, &QWidget::show);
+    filterButton->setEnabled(false);
+}
+
+void MainWidget::buildListDock()
+{
+    listDock = new QDockWidget(tr("Object Tree"), this);
+    listDock->setObjectName(QStringLiteral("Scriptlist"));
+    listDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
+                          | QDockWidget::DockWidgetFloatable);
+    listTab = new ListTab(listDock, "ListTab");
+    listDock->setWidget(listTab);
+    addDockWidget(Qt::LeftDockWidgetArea, listDock);
+    resizeDocks({listDock}, {310}, Qt::Horizontal);
+}
+
+void MainWidget::connectParts()
+{
+    EntryList *definitions = listTab->objectDefinitionsTree;
+    EntryList *objects = listTab->objectsTree;
+    connect(definitions, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem *item, int) { callDefObjScriptView(item); });
+    connect(definitions, &EntryList::returnPressed, this, &MainWidget::callDefObjScriptView);
+    connect(definitions, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current, QTreeWidgetItem *) { setPreview(current); });
+    connect(definitions, &EntryList::itemRenamed, this, &MainWidget::applyDefObjName);
+    connect(objects, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current, QTreeWidgetItem *) { callObjectScriptView(current); });
+    connect(objects, &EntryList::itemRenamed, this, &MainWidget::applyObjectName);
+    connect(listTab, &QTabWidget::currentChanged, this,
+            [this](int page) { setMiddleWidget(listTab->widget(page)); });
+    connect(objectWidget->applyStandardButton, &QPushButton::clicked, this,
+            &MainWidget::applyObjectStandart);
+    connect(objectWidget->applyModelButton, &QPushButton::clicked, this,
+            &MainWidget::applyObjectModel);
+    connect(scriptWindow->workspace, &ScriptWorkspace::SaveScript, this,
+            &MainWidget::applyDefObjScript);
+    connect(filterDialog, &FilterListDialog::filterCurrentList, listTab, &ListTab::filterCurrent);
+}
+
+void MainWidget::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!firstShowDone) {
+        firstShowDone = true;
+        setMiddleWidget(listTab->currentWidget());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Scene file commands
+
+void MainWidget::OpenFile()
+{
+    const QString start =
+        currentFile.exists() && currentFile.isFile() ? currentFile.path() : QStringLiteral("./");
+    currentFile = QFileInfo(QFileDialog::getOpenFileName(nullptr, QString(), start,
+                                                         QStringLiteral("scene2.bin ( *.bin )")));
+    if (currentFile.filePath().isEmpty() || !currentFile.exists() || !currentFile.isFile()) {
+        statusBar()->showMessage(tr("No file selected."));
+        return;
+    }
+    const QString path = currentFile.absoluteFilePath();
+    if (!openScene(currentFile))
+        return;
+    settings.setValue(QStringLiteral("recentfiles"), path);
+    settings.sync();
+    recentFile = QFileInfo(path);
+    reopenAction->setEnabled(true);
+    reopenButton->setEnabled(true);
+}
+
+void MainWidget::ReopenFile()
+{
+    if (!recentFile.exists() || !recentFile.isFile()) {
+        reopenAction->setEnabled(false);
+        reopenButton->setEnabled(false);
+        QMessageBox::critical(this, tr("Error"),
+                              tr("File not found.\nPlease write a bug report to %1.")
+                                  .arg(QLatin1String(projectinfo::contactAddress)));
+        return;
+    }
+    openScene(recentFile);
+}
+
+void MainWidget::CloseFile()
+{
+    closeScene();
+    setWindowTitle(captionStart + version);
+}
+
+// The new file is tried before the open one is closed: a file the model
+// refuses leaves the open file, its lists and its editor windows alone.
+bool MainWidget::openScene(const QFileInfo &file)
+{
+    const QString path = file.absoluteFilePath();
+    auto *model = new sceneedit(QFile::encodeName(path).constData(), this);
+    if (!model->isOpen()) {
+        const QString why = model->errorString();
+        delete model;
+        QMessageBox::critical(this, tr("Error"),
+                              tr("The file %1 cannot be opened:\n%2")
+                                  .arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    if (scene)
+        closeScene();
+    adoptModel(model);
+    openPath = path;
+    if (!fillLists()) {
+        const QString why = scene->errorString();
+        CloseFile();
+        QMessageBox::critical(this, tr("Error"),
+                              tr("The file %1 cannot be opened:\n%2")
+                                  .arg(QDir::toNativeSeparators(path), why));
+        return false;
+    }
+    statusBar()->showMessage(path + loadedSuffix, 5000);
+    importMenu->setEnabled(true);
+    exportMenu->setEnabled(true);
+    closeButton->setEnabled(true);
+    filterButton->setEnabled(true);
+    setWindowTitle(captionStart + path);
+    return true;
+}
+
+void MainWidget::adoptModel(sceneedit *model)
+{
+    scene = model;
+    connect(scene, &sceneedit::defObjChanged, listTab,
+            qOverload<int, char *, long, int, char *, QString>(&ListTab::addScriptListItem));
+    connect(scene, &sceneedit::sectorChanged, this, &MainWidget::addSector);
+}
+
+void MainWidget::closeScene()
+{
+    delete scene;
+    scene = nullptr;
+    openPath.clear();
+    {
+        const QSignalBlocker objects(listTab->objectsTree);
+        const QSignalBlocker definitions(listTab->objectDefinitionsTree);
+        listTab->objectsTree->clear();
+        listTab->objectDefinitionsTree->clear();
+    }
+    importMenu->setEnabled(false);
+    exportMenu->setEnabled(false);
+    objectWidget->clearAll();
+    scriptWindow->workspace->closeAllSubWindows();
+    closeButton->setEnabled(false);
+    filterButton->setEnabled(false);
+}
+
+// Empties both lists and lets the model announce every entry again. No
+// current-row signal may run meanwhile: its slots call the model, which is in
+// the middle of a walk.
+bool MainWidget::fillLists()
+{
+    const QSignalBlocker objects(listTab->objectsTree);
+    const QSignalBlocker definitions(listTab->objectDefinitionsTree);
+    listTab->objectsTree->clear();
+    listTab->objectDefinitionsTree->clear();
+    return scene->generate_defobj_list() && scene->generate_sector_list();
+}
+
+void MainWidget::regenerateLists()
+{
+    if (!scene)
+        return;
+    // The user keeps working on the entry they had: the commands that act on
+    // the current row must not silently move to another one.
+    const int objectRow = listTab->currentEntryIndex(listTab->objectsTree);
+    const int definitionRow = listTab->currentEntryIndex(listTab->objectDefinitionsTree);
+    const bool ok = fillLists();
+    listTab->makeCurrent(listTab->objectsTree, objectRow);
+    listTab->makeCurrent(listTab->objectDefinitionsTree, definitionRow);
+    if (!ok)
+        reportModelError(tr("The lists could not be read again."));
+}
+
+void MainWidget::reportModelError(const QString &what)
+{
+    const QString why = scene ? scene->errorString() : QString();
+    QMessageBox::critical(this, tr("Error"), why.isEmpty() ? what : what + QLatin1Char('\n') + why);
+}
+
+// ---------------------------------------------------------------------------
+// Selection, preview and page switch
+
+void MainWidget::callObjectScriptView(QTreeWidgetItem *item)
+{
+    if (!item || !scene)
+        return;
+    if (!scene->read_sector_standard(entryIndexOf(item))) {
+        reportModelError(tr("The object could not be read."));
+        return;
+    }
+    objectWidget->applyStandardButton->setEnabled(true);
+}
+
+void MainWidget::addSector(int index, char *name, float x, float y, float z, float r0, float r1,
+                           float r2, float r3, float sx, float sy, float sz, char *sector,
+                           short kind, QString model)
+{
+    Q_UNUSED(kind)
+    objectWidget->entryIndex = index;
+    objectWidget->titleLabel->setText(
+        QStringLiteral("Object Nr. %1: %2").arg(index).arg(QString::fromLatin1(name)));
+    const std::array<float, 10> values{x, y, z, r0, r1, r2, r3, sx, sy, sz};
+    const std::array<QLineEdit *, 10> edits = objectWidget->placementEdits();
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const QString text = QString::number(double(values[i]), 'g', 6);
+        edits[i]->setText(text);
+        objectWidget->filledValues[i] = values[i];
+        objectWidget->filledTexts[i] = text;
+    }
+    objectWidget->sectorEdit->setText(QString::fromLatin1(sector));
+    if (!model.isEmpty()) {
+        objectWidget->modelEdit->setEnabled(true);
+        objectWidget->applyModelButton->setEnabled(true);
+        objectWidget->modelEdit->setText(model);
+        objectWidget->oldModel = model;
+    } else {
+        objectWidget->modelEdit->clear();
+        objectWidget->modelEdit->setEnabled(false);
+        objectWidget->applyModelButton->setEnabled(false);
+    }
+}
+
+QString MainWidget::scriptOrUnknown(QTreeWidgetItem *item)
+{
+    bool ok = true;
+    QString text = scene->read_defobj_script(entryIndexOf(item), &ok);
+    if (!ok) {
+        reportModelError(tr("The script could not be read."));
+        return QString();
+    }
+    if (text == noScript)
+        text = tr("Unknown Type: ") + item->text(typeColumn) + tr(" in Object ")
+               + item->text(idColumn);
+    return text;
+}
+
+void MainWidget::setPreview(QTreeWidgetItem *item)
+{
+    if (!item || !scene)
+        return;
+    const QString text = scriptOrUnknown(item);
+    if (text.isNull())
+        return;
+    scriptWindow->scriptPreview->setText(
+        text.split(QStringLiteral(" \r\n"), Qt::SkipEmptyParts).join(QStringLiteral("\r\n")));
+}
+
+void MainWidget::callDefObjScriptView(QTreeWidgetItem *item)
+{
+    if (!item || !scene)
+        return;
+    const QString text = scriptOrUnknown(item);
+    if (text.isNull())
+        return;
+    scriptWindow->workspace->addScriptWidget(item->text(0), item->text(idColumn),
+                                             item->text(typeColumn), text);
+}
+
+void MainWidget::makeCentral(QWidget *widget)
+{
+    if (centralWidget() == widget) {
+        widget->show();
+        return;
+    }
+    // setCentralWidget would delete the widget it replaces; both live on.
+    if (QWidget *previous = takeCentralWidget()) {
+        previous->setParent(this);
+        previous->hide();
+    }
+    setCentralWidget(widget);
+    widget->show();
+}
+
+void MainWidget::setMiddleWidget(QWidget *page)
+{
+    const bool objectsPage = page == listTab->objectsTree;
+    if (!objectsPage && page != listTab->objectDefinitionsTree)
+        return;
+    listTab->currentList = objectsPage ? static_cast<QTreeWidget *>(listTab->objectsTree)
+                                       : static_cast<QTreeWidget *>(listTab->objectDefinitionsTree);
+    QWidget *shown = objectsPage ? static_cast<QWidget *>(objectWidget) : scriptWindow;
+    QWidget *hidden = objectsPage ? static_cast<QWidget *>(scriptWindow) : objectWidget;
+    hidden->hide();
+    for (QAction *item : {importBehaviorAction, importDefObjAction, exportBehaviorAction,
+                          exportDefObjAction})
+        item->setEnabled(!objectsPage);
+    importSectorAction->setEnabled(objectsPage);
+    exportSectorAction->setEnabled(objectsPage);
+    // Shown only once it is central: the script area is a main window of its
+    // own and would open as a separate window before.
+    makeCentral(shown);
+}
+
+// ---------------------------------------------------------------------------
+// View and language commands
+
+void MainWidget::setListDockVisible()
+{
+    listDock->setHidden(!listDock->isHidden());
+}
+
+void MainWidget::setScriptPreviewVisible()
+{
+    QDockWidget *dock = scriptWindow->previewDock;
+    dock->setHidden(!dock->isHidden());
+}
+
+void MainWidget::storeLanguage(const QString &language)
+{
+    settings.setValue(QStringLiteral("language"), language);
+    settings.sync();
+    const auto answer = QMessageBox::question(
+        this, tr("Restart Vantor Editor?"),
+        tr("To change the language, you need to restart the Vantor Editor.\n"
+           "Do you want to close it now?"),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        QApplication::quit();
+}
+
+void MainWidget::setLanguageEnglish()
+{
+    storeLanguage(QStringLiteral("English"));
+}
+
+void MainWidget::setLanguageGerman()
+{
+    storeLanguage(QStringLiteral("German"));
+}
+
+void MainWidget::setLanguageFrench()
+{
+    storeLanguage(QStringLiteral("French"));
+}
+
+void MainWidget::setLanguageSpanish()
+{
+    storeLanguage(QStringLiteral("Spanish"));
+}
+
+// ---------------------------------------------------------------------------
+// Rename and apply commands
+
+// Texts reach the file one byte per character; anything above U+00FF would
+// be stored as "?" without a word.
+bool MainWidget::checkLatin1(const QString &text, const QString &what)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF) {
+            QMessageBox::critical(this, tr("Error"),
+                                  tr("%1 cannot hold the character \"%2\": the scene file "
+                                     "stores only Western European letters. Nothing was "
+                                     "written.")
+                                      .arg(what, QString(c)));
+            return false;
+        }
+    }
+    return true;
+}
+
+void MainWidget::applyObjectName(QTreeWidgetItem *item, int column, const QString &text)
+{
+    Q_UNUSED(column)
+    renameEntry(false, item, text);
+}
+
+void MainWidget::applyDefObjName(QTreeWidgetItem *item, int column, const QString &text)
+{
+    Q_UNUSED(column)
+    renameEntry(true, item, text);
+}
+
+// The list is still inside its editor's commit when it reports a rename, so
+// the notice, the write and the refill run right after that has returned:
+// a modal box there, or rows deleted under the editor, would pull the list
+// apart beneath itself.
+void MainWidget::renameEntry(bool definition, QTreeWidgetItem *item, const QString &text)
+{
+    if (!item || !scene)
+        return;
+    const QString oldName = item->text(oldNameColumn);
+    const int index = entryIndexOf(item);
+    const QPointer<sceneedit> model = scene;
+    QTimer::singleShot(0, this, [this, definition, oldName, index, text, model] {
+        if (!model || model != scene)
+            return;
+        if (checkLatin1(text, tr("The name"))) {
+            QMessageBox::information(
+                this, tr("Renaming..."),
+                tr("Vantor Editor is going to rename this item. This may take some time."));
+            if (model != scene)
+                return;
+            const QByteArray bytes = text.toLatin1();
+            const int delta = int(text.size() - oldName.size());
+            const bool ok = definition
+                                ? scene->write_defobj_name(index, bytes.constData(), delta)
+                                : scene->write_sector_name(index, bytes.constData(), delta);
+            if (!ok)
+                reportModelError(tr("The new name could not be written."));
+        }
+        regenerateLists();
+    });
+}
+
+void MainWidget::applyObjectStandart()
+{
+    if (!scene)
+        return;
+    static const char *const fieldNames[10] = {
+        QT_TR_NOOP("Coordinate X"), QT_TR_NOOP("Coordinate Y"), QT_TR_NOOP("Coordinate Z"),
+        QT_TR_NOOP("Rotation 1"),   QT_TR_NOOP("Rotation 2"),   QT_TR_NOOP("Rotation 3"),
+        QT_TR_NOOP("Rotation 4"),   QT_TR_NOOP("Scaling X"),    QT_TR_NOOP("Scaling Y"),
+        QT_TR_NOOP("Scaling Z")};
+    const std::array<QLineEdit *, 10> edits = objectWidget->placementEdits();
+    std::array<float, 10> values{};
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const QString text = edits[i]->text();
+        // An untouched field writes back what the file holds, not the six
+        // significant digits it shows.
+        if (text == objectWidget->filledTexts[i]) {
+            values[i] = objectWidget->filledValues[i];
+        } else if (!parsePlacement(text, &values[i])) {
+            QMessageBox::critical(this, tr("Error"),
+                                  tr("%1: \"%2\" is not a number.\nPlease write one number "
+                                     "with a point as the decimal separator, for example 1.5. "
+                                     "Nothing was written.")
+                                      .arg(tr(fieldNames[i]), text));
+            return;
+        }
+    }
+    if (!scene->write_sector_standard(objectWidget->entryIndex, values[0], values[1], values[2],
+                                      values[3], values[4], values[5], values[6], values[7],
+                                      values[8], values[9])) {
+        reportModelError(tr("The placement could not be written."));
+    } else {
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            objectWidget->filledValues[i] = values[i];
+            objectWidget->filledTexts[i] = edits[i]->text();
+        }
+    }
+    regenerateLists();
+}
+
+void MainWidget::applyObjectModel()
+{
+    if (!scene)
+        return;
+    const QString model = objectWidget->modelEdit->text();
+    if (!checkLatin1(model, tr("The model name")))
+        return;
+    const QByteArray bytes = model.toLatin1();
+    const int delta = int(model.size() - objectWidget->oldModel.size());
+    if (scene->write_sector_model(objectWidget->entryIndex, bytes.constData(), delta))
+        objectWidget->oldModel = model;
+    else
+        reportModelError(tr("The model name could not be written."));
+    regenerateLists();
+}
+
+void MainWidget::applyDefObjScript(int index, QString script, int storedLength)
+{
+    if (!scene)
+        return;
+    const int length = int(script.size() + script.count(QLatin1Char('\n')));
+    script.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    if (checkLatin1(script, tr("The script"))) {
+        const QByteArray bytes = script.toLatin1();
+        if (!scene->write_defobj_script(index, bytes.constData(), length - storedLength))
+            reportModelError(tr("The script could not be written."));
+    }
+    regenerateLists();
+}
+
+// ---------------------------------------------------------------------------
+// Import and export commands
+
+bool MainWidget::isBehaviorRow(QTreeWidgetItem *item) const
+{
+    return item && item->text(typeColumn).toInt() == 27;
+}
+
+// Exporting onto the open scene file or one of its work files would empty
+// it before copying from it.
+bool MainWidget::refuseExportTarget(const QString &path)
+{
+    const QFileInfo target(path);
+    if (!target.exists() || !scene)
+        return false;
+    const QString canonical = target.canonicalFilePath();
+    const QString work = QFileInfo(scene->workDirectory()).canonicalFilePath();
+    const bool sceneFile = canonical == QFileInfo(openPath).canonicalFilePath();
+    const bool workFile = !work.isEmpty() && target.canonicalPath() == work;
+    if (canonical.isEmpty() || (!sceneFile && !workFile))
+        return false;
+    QMessageBox::critical(this, tr("Error"),
+                          tr("%1 is in use by the open scene file. Please choose another file "
+                             "name.")
+                              .arg(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+void MainWidget::importBehavior()
+{
+    importFragment(BehaviorFragment);
+}
+
+void MainWidget::importDefObj()
+{
+    importFragment(DefinitionFragment);
+}
+
+void MainWidget::importSector()
+{
+    importFragment(SectorFragment);
+}
+
+void MainWidget::exportBehavior()
+{
+    exportFragment(BehaviorFragment);
+}
+
+void MainWidget::exportDefObj()
+{
+    exportFragment(DefinitionFragment);
+}
+
+void MainWidget::exportSector()
+{
+    exportFragment(SectorFragment);
+}
+
+void MainWidget::importFragment(int kind)
+{
+    if (!scene)
+        return;
+    if (kind == BehaviorFragment && !isBehaviorRow(listTab->objectDefinitionsTree->currentItem())) {
+        QMessageBox::information(this, tr("Error"),
+                                 tr("You must select an Enemy with Script. They are Type 27."));
+        return;
+    }
+    const QString caption = kind == BehaviorFragment     ? tr("Choose an behavior to import.")
+                            : kind == DefinitionFragment ? tr("Choose an object definition to import.")
+                                                         : tr("Choose a sector to import.");
+    const QString path = QFileDialog::getOpenFileName(this, caption, QStringLiteral("./"),
+                                                      tr("Vantor Files( *.vtr )"));
+    if (path.isEmpty() || !scene)
+        return;
+    const QByteArray file = QFile::encodeName(path);
+    if (kind == BehaviorFragment) {
+        const int index = entryIndexOf(listTab->objectDefinitionsTree->currentItem());
+        if (!scene->import_defobj_script_behavior(index, file.constData()))
+            reportModelError(tr("The behavior could not be imported."));
+        return;
+    }
+    const bool ok = kind == DefinitionFragment ? scene->import_defobj_full(file.constData())
+                                               : scene->import_sector_full(file.constData());
+    if (!ok) {
+        reportModelError(kind == DefinitionFragment
+                             ? tr("The object definition could not be imported.")
+                             : tr("The sector could not be imported."));
+        return;
+    }
+    regenerateLists();
+    if (kind == DefinitionFragment)
+        QMessageBox::information(
+            this, tr("Hint"),
+            tr("Please change the name of the imported object to a name which isn't used yet!"));
+}
+
+void MainWidget::exportFragment(int kind)
+{
+    if (!scene)
+        return;
+    QTreeWidget *list = kind == SectorFragment
+                            ? static_cast<QTreeWidget *>(listTab->objectsTree)
+                            : static_cast<QTreeWidget *>(listTab->objectDefinitionsTree);
+    if (kind == BehaviorFragment && !isBehaviorRow(list->currentItem())) {
+        QMessageBox::information(this, tr("Error"),
+                                 tr("You must select an Enemy with Script. They are Type 27."));
+        return;
+    }
+    if (!list->currentItem()) {
+        QMessageBox::information(this, tr("Error"), tr("Please select the entry to export first."));
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(this, tr("Choose a filename."),
+                                                      QStringLiteral("./"),
+                                                      tr("Vantor Files( *.vtr )"));
+    if (path.isEmpty() || !scene || refuseExportTarget(path))
+        return;
+    const int index = entryIndexOf(list->currentItem());
+    const QByteArray file = QFile::encodeName(path);
+    const bool ok = kind == BehaviorFragment     ? scene->export_defobj_script_behavior(index, file.constData())
+                    : kind == DefinitionFragment ? scene->export_defobj_full(index, file.constData())
+                                                 : scene->export_sector_full(index, file.constData());
+    if (!ok)
+        reportModelError(tr("The fragment could not be written."));
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPixmap>
+#include <QSettings>
+#include <QString>
+#include <QTranslator>
+
+#include <array>
+
+class AboutDialog;
+class FilterListDialog;
+class ListTab;
+class ObjectWidget;
+class QAction;
+class QDockWidget;
+class QMenu;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class ScriptMainWindow;
+class sceneedit;
+
+// The editor's only top-level window: menus, tool bar, the dock with the two
+// entry lists, and in the centre either the property panel (objects page) or
+// the script area (definitions page). It owns the model of the open scene
+// file and runs every command on it.
+class MainWidget : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWidget(QWidget *parent = nullptr, const char *name = nullptr,
+                        Qt::WindowFlags f = {});
+    ~MainWidget() override;
+
+    QSettings settings;
+    QToolButton *reopenButton;
+    QToolButton *closeButton;
+    QToolButton *filterButton;
+    QMenu *fileMenu;
+    QMenu *importMenu;
+    QMenu *exportMenu;
+    QMenu *viewMenu;
+    QDockWidget *listDock;
+    AboutDialog *aboutDialog;
+    ScriptMainWindow *scriptWindow;
+    ObjectWidget *objectWidget;
+    FilterListDialog *filterDialog;
+    ListTab *listTab;
+    QFileInfo currentFile;
+    QFileInfo recentFile;
+    QTranslator translator;
+    sceneedit *scene = nullptr;
+    QString version;
+    QPixmap openIcon;
+    QPixmap reopenIcon;
+    QPixmap closeIcon;
+    QPixmap windowIcon;
+
+    // The menu items; a whole menu is switched with QMenu::setEnabled.
+    QAction *openAction;
+    QAction *reopenAction;
+    QAction *quitAction;
+    QAction *importBehaviorAction;
+    QAction *importDefObjAction;
+    QAction *importSectorAction;
+    QAction *exportBehaviorAction;
+    QAction *exportDefObjAction;
+    QAction *exportSectorAction;
+    QAction *objectListAction;
+    QAction *scriptPreviewAction;
+    QAction *aboutAction;
+    QMenu *languageMenu = nullptr; // only when a catalogue file exists
+
+public slots:
+    void OpenFile();
+    void ReopenFile();
+    void CloseFile();
+    void addSector(int index, char *name, float x, float y, float z, float r0, float r1, float r2,
+                   float r3, float sx, float sy, float sz, char *sector, short kind, QString model);
+    void callDefObjScriptView(QTreeWidgetItem *item);
+    void callObjectScriptView(QTreeWidgetItem *item);
+    void setMiddleWidget(QWidget *page);
+    void importBehavior();
+    void importDefObj();
+    void importSector();
+    void exportBehavior();
+    void exportDefObj();
+    void exportSector();
+    void applyObjectName(QTreeWidgetItem *item, int column, const QString &text);
+    void applyObjectStandart();
+    void applyObjectModel();
+    void applyDefObjName(QTreeWidgetItem *item, int column, const QString &text);
+    void applyDefObjScript(int index, QString script, int storedLength);
+    void setPreview(QTreeWidgetItem *item);
+    void setListDockVisible();
+    void setScriptPreviewVisible();
+    void setLanguageEnglish();
+    void setLanguageGerman();
+    void setLanguageFrench();
+    void setLanguageSpanish();
+
+protected:
+    // The tab widget does not announce its front page when first shown, so
+    // the page switch for it runs here once.
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void chooseLanguage();
+    void buildMenus();
+    void buildToolBar();
+    void buildListDock();
+    void connectParts();
+
+    // Menu items act only while their menu is enabled as well.
+    void runIfAvailable(QMenu *menu, QAction *item, void (MainWidget::*command)());
+
+    bool openScene(const QFileInfo &file);
+    void closeScene();
+    void adoptModel(sceneedit *model);
+    bool fillLists();
+    void regenerateLists();
+    void makeCentral(QWidget *widget);
+
+    void renameEntry(bool definition, QTreeWidgetItem *item, const QString &text);
+    [[nodiscard]] QString scriptOrUnknown(QTreeWidgetItem *item);
+    [[nodiscard]] bool isBehaviorRow(QTreeWidgetItem *item) const;
+    void importFragment(int kind);
+    void exportFragment(int kind);
+    [[nodiscard]] bool refuseExportTarget(const QString &path);
+    [[nodiscard]] bool checkLatin1(const QString &text, const QString &what);
+    void reportModelError(const QString &what);
+    void storeLanguage(const QString &language);
+
+    QString openPath; // absolute path of the open scene file, empty without one
+    bool firstShowDone = false;
+};

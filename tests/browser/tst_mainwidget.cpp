@@ -1,0 +1,622 @@
+// The main window driven as a user drives it: start-up, menus and their
+// states, opening and closing scene files, selection, preview, page switch.
+
+#include "tst_mainwidget_support.h"
+
+#include "objectwidget.h"
+#include "sceneedit.h"
+#include "scriptmainwindow.h"
+#include "scriptworkspace.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+
+using namespace mwtest;
+using scenebuilder::Scene;
+
+namespace {
+
+Scene firstScene()
+{
+    Scene s;
+    for (int i = 1; i <= 14; ++i) {
+        const QByteArray name = "obj" + QByteArray::number(i);
+        s.objects.push_back(object(name.constData(), i % 2 ? "barrel" : ""));
+    }
+    // Entry 12 is the one the panel test selects.
+    s.objects[11] = object("box01", "car01", {1.5f, -2.5f, 0.1f, 0, 0, 0, 1, 12.345678f, 1e6f, 1e-5f});
+    s.definitions.push_back(definition("Intro", 5, "wait 100\r\nend"));
+    s.definitions.push_back(definition("Guard", 27, "enemy_wait\r\n", QByteArray(79, '\x05')));
+    for (int i = 3; i <= 6; ++i) {
+        const QByteArray name = "Def" + QByteArray::number(i);
+        s.definitions.push_back(definition(name.constData(), 9));
+    }
+    s.definitions.push_back(definition("Lamp", 1)); // entry 7
+    return s;
+}
+
+Scene secondScene()
+{
+    Scene s;
+    s.objects.push_back(object("other_object", "crate"));
+    s.definitions.push_back(definition("Other_Script", 5, "end"));
+    return s;
+}
+
+} // namespace
+
+class TestMainWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void firstStart();
+    void languageMenu_data();
+    void languageMenu();
+    void commandStates();
+    void accelerators_data();
+    void accelerators();
+    void openSecondFile();
+    void cancelledOpenKeepsFile();
+    void openRecentOfDeletedFile();
+    void openRecentReopensLastOpen();
+    void refusedFileKeepsOpenOne_data();
+    void refusedFileKeepsOpenOne();
+    void selectingObjectFillsPanel();
+    void objectWithoutModel();
+    void preview_data();
+    void preview();
+    void unknownTypeInPreviewAndWindow();
+    void doubleClickAndReturnOpenOneWindowPerName();
+    void pageSwitchKeepsPanelAndWindows();
+    void viewToggles();
+
+private:
+    // Opens path with File|Open, answering the dialog.
+    void openWith(MainWidget &w, const QString &path);
+    QString writeScene(const QString &name, const Scene &scene);
+
+    QTemporaryDir dir;
+    ModalDriver *driver = nullptr;
+};
+
+void TestMainWidget::init()
+{
+    resetEnvironment();
+    QVERIFY(dir.isValid());
+    driver = new ModalDriver;
+}
+
+void TestMainWidget::cleanup()
+{
+    delete driver;
+    driver = nullptr;
+    resetEnvironment();
+}
+
+QString TestMainWidget::writeScene(const QString &name, const Scene &scene)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!scenebuilder::writeFile(path, scenebuilder::build(scene)))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestMainWidget::openWith(MainWidget &w, const QString &path)
+{
+    driver->then(ModalDriver::chooseFile(path));
+    w.openAction->trigger();
+}
+
+void TestMainWidget::firstStart()
+{
+    MainWidget w;
+    w.show();
+    QSettings settings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"));
+    QCOMPARE(settings.value(QStringLiteral("language")).toString(), QStringLiteral("English"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: 1.2"));
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("Program started."));
+    QVERIFY(!w.reopenAction->isEnabled());
+    QVERIFY(!w.reopenButton->isEnabled());
+    QVERIFY(!w.closeButton->isEnabled());
+    QVERIFY(!w.filterButton->isEnabled());
+    QVERIFY(!w.importMenu->isEnabled());
+    QVERIFY(!w.exportMenu->isEnabled());
+    QVERIFY(!w.objectWidget->applyStandardButton->isEnabled());
+    QVERIFY(!w.objectWidget->applyModelButton->isEnabled());
+
+    // The objects page is in front and the property panel fills the centre.
+    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.objectWidget));
+    QVERIFY(w.objectWidget->isVisible());
+    QVERIFY(!w.scriptWindow->isVisible());
+    QCOMPARE(w.listTab->currentList, static_cast<QTreeWidget *>(w.listTab->objectsTree));
+    QVERIFY(w.importSectorAction->isEnabled());
+    QVERIFY(!w.importBehaviorAction->isEnabled());
+
+    QStringList titles;
+    for (QAction *menu : w.menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Import", "&Export", "&View", "&Help"}));
+    QCOMPARE(w.minimumSize(), QSize(800, 600));
+    QCOMPARE(w.listDock->windowTitle(), QStringLiteral("Object Tree"));
+}
+
+void TestMainWidget::languageMenu_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("items");
+
+    QTest::newRow("none") << QStringList{} << "German" << QStringList{};
+    QTest::newRow("all") << QStringList{"de", "fr", "es"} << "English"
+                         << QStringList{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol"};
+    // German is stored but only the French file exists: English texts.
+    QTest::newRow("only french") << QStringList{"fr"} << "German"
+                                 << QStringList{"English", "Fran\u00e7ais"};
+    QTest::newRow("lower case name") << QStringList{"de"} << "german"
+                                     << QStringList{"English", "Deutsch"};
+}
+
+void TestMainWidget::languageMenu()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, items);
+
+    QDir().mkpath(QStringLiteral("language"));
+    for (const QString &code : files) {
+        // Empty files: present, but no catalogue a translator could load.
+        QFile file(QStringLiteral("language/vted_%1.qm").arg(code));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QSettings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+        .setValue(QStringLiteral("language"), stored);
+
+    MainWidget w;
+    QStringList titles;
+    for (QAction *menu : w.menuBar()->actions())
+        titles << menu->text();
+    QCOMPARE(titles.last(), QStringLiteral("&Help"));
+    QCOMPARE(titles.first(), QStringLiteral("&File"));
+    if (items.isEmpty()) {
+        QVERIFY(!w.languageMenu);
+        QCOMPARE(titles.size(), 5);
+        return;
+    }
+    QVERIFY(w.languageMenu);
+    QCOMPARE(titles.at(4), QStringLiteral("&Language"));
+    QStringList shown;
+    for (QAction *item : w.languageMenu->actions())
+        shown << item->text();
+    QCOMPARE(shown, items);
+}
+
+void TestMainWidget::commandStates()
+{
+    const QString path = writeScene(QStringLiteral("a/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    QVERIFY(w.scene);
+    QVERIFY(w.importMenu->isEnabled());
+    QVERIFY(w.exportMenu->isEnabled());
+    QVERIFY(w.closeButton->isEnabled());
+    QVERIFY(w.filterButton->isEnabled());
+    QVERIFY(w.reopenAction->isEnabled());
+    QVERIFY(w.reopenButton->isEnabled());
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ") + path);
+    QCOMPARE(w.statusBar()->currentMessage(), path + QStringLiteral(" wurde erfolgreich geladen."));
+    QCOMPARE(QSettings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+                 .value(QStringLiteral("recentfiles"))
+                 .toString(),
+             path);
+
+    const auto items = [&w] {
+        return QList<bool>{w.importBehaviorAction->isEnabled(), w.importDefObjAction->isEnabled(),
+                           w.importSectorAction->isEnabled(), w.exportBehaviorAction->isEnabled(),
+                           w.exportDefObjAction->isEnabled(), w.exportSectorAction->isEnabled()};
+    };
+    QCOMPARE(items(), (QList<bool>{false, false, true, false, false, true}));
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    QCOMPARE(items(), (QList<bool>{true, true, false, true, true, false}));
+    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.scriptWindow));
+    QCOMPARE(w.listTab->currentList, static_cast<QTreeWidget *>(w.listTab->objectDefinitionsTree));
+
+    w.closeButton->click();
+    QVERIFY(!w.scene);
+    QVERIFY(!w.importMenu->isEnabled());
+    QVERIFY(!w.exportMenu->isEnabled());
+    QVERIFY(!w.closeButton->isEnabled());
+    QVERIFY(!w.filterButton->isEnabled());
+    QVERIFY(w.reopenAction->isEnabled());
+    // The items keep the page's state while their menus are off.
+    QCOMPARE(items(), (QList<bool>{true, true, false, true, true, false}));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: 1.2"));
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 0);
+    QCOMPARE(w.listTab->objectDefinitionsTree->topLevelItemCount(), 0);
+    QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidget::accelerators_data()
+{
+    QTest::addColumn<bool>("fileOpen");
+    QTest::addColumn<bool>("definitionsPage");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<bool>("dialog");
+
+    const QKeySequence importSector(QStringLiteral("Ctrl+Shift+S"));
+    const QKeySequence exportSector(QStringLiteral("Ctrl+Alt+S"));
+    const QKeySequence importDefinition(QStringLiteral("Ctrl+Shift+C"));
+    const QKeySequence exportDefinition(QStringLiteral("Ctrl+Alt+C"));
+    QTest::newRow("no file, import sector") << false << false << importSector << false;
+    QTest::newRow("no file, export sector") << false << false << exportSector << false;
+    QTest::newRow("no file, definitions page") << false << true << importDefinition << false;
+    QTest::newRow("objects page, import sector") << true << false << importSector << true;
+    QTest::newRow("objects page, export sector") << true << false << exportSector << true;
+    QTest::newRow("objects page, import definition") << true << false << importDefinition << false;
+    QTest::newRow("definitions page, import definition") << true << true << importDefinition << true;
+    QTest::newRow("definitions page, export definition") << true << true << exportDefinition << true;
+    QTest::newRow("definitions page, import sector") << true << true << importSector << false;
+}
+
+void TestMainWidget::accelerators()
+{
+    QFETCH(bool, fileOpen);
+    QFETCH(bool, definitionsPage);
+    QFETCH(QKeySequence, keys);
+    QFETCH(bool, dialog);
+
+    const QString path = writeScene(QStringLiteral("keys/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    if (fileOpen) {
+        openWith(w, path);
+        QVERIFY(w.scene);
+    }
+    if (fileOpen) {
+        // An export asks for a file only when its list has a current row.
+        w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1));
+        w.listTab->objectDefinitionsTree->setCurrentItem(rowOf(w.listTab->objectDefinitionsTree, 1));
+    }
+    if (definitionsPage)
+        w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    driver->seen.clear();
+    driver->then(ModalDriver::cancel());
+    // The offscreen platform does not hand the focus back after a dialog.
+    QApplication::setActiveWindow(&w);
+    QCOMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&w));
+    QTest::keySequence(&w, keys);
+    QTest::qWait(50);
+    const bool fileDialogSeen = !driver->seen.filter(QStringLiteral("file|")).isEmpty();
+    QCOMPARE(fileDialogSeen, dialog);
+    if (w.scene)
+        QVERIFY(QFile::exists(path));
+}
+
+void TestMainWidget::openSecondFile()
+{
+    const QString first = writeScene(QStringLiteral("one/scene2.bin"), firstScene());
+    const QString second = writeScene(QStringLiteral("two words/scene2.bin"), secondScene());
+    MainWidget w;
+    w.show();
+    openWith(w, first);
+    QVERIFY(w.scene);
+    const QPointer<sceneedit> firstModel = w.scene;
+    const QString firstWork = w.scene->workDirectory();
+    QVERIFY(!firstWork.isEmpty() && QFileInfo::exists(firstWork));
+
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 12));
+    QVERIFY(w.objectWidget->entryIndex == 12);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    w.listTab->objectDefinitionsTree->setCurrentItem(rowOf(w.listTab->objectDefinitionsTree, 1));
+    w.callDefObjScriptView(rowOf(w.listTab->objectDefinitionsTree, 1));
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+
+    // A folder with a blank in its name: the model gets the whole path.
+    openWith(w, second);
+    QVERIFY(w.scene);
+    QVERIFY(!firstModel);
+    QVERIFY(!QFileInfo::exists(firstWork));
+    QCOMPARE(namesOf(w.listTab->objectsTree), QStringList{"other_object"});
+    QCOMPARE(namesOf(w.listTab->objectDefinitionsTree), QStringList{"Other_Script"});
+    QCOMPARE(w.objectWidget->entryIndex, 0);
+    QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("No Object Selected"));
+    QTRY_COMPARE(w.scriptWindow->workspace->subWindowList().size(), 0);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ") + second);
+    // After Open no row is current, so the first click on any row acts.
+    QVERIFY(!w.listTab->objectsTree->currentItem());
+    QVERIFY(!w.listTab->objectDefinitionsTree->currentItem());
+}
+
+void TestMainWidget::cancelledOpenKeepsFile()
+{
+    const QString path = writeScene(QStringLiteral("c/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    sceneedit *model = w.scene;
+    QVERIFY(model);
+    driver->then(ModalDriver::cancel());
+    w.OpenFile();
+    QCOMPARE(w.scene, model);
+    QCOMPARE(w.statusBar()->currentMessage(), QStringLiteral("No file selected."));
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 14);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ") + path);
+    QVERIFY(w.closeButton->isEnabled());
+}
+
+void TestMainWidget::openRecentOfDeletedFile()
+{
+    const QString path = writeScene(QStringLiteral("gone/scene2.bin"), firstScene());
+    QSettings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+        .setValue(QStringLiteral("recentfiles"), path);
+    QVERIFY(QFile::remove(path));
+    MainWidget w;
+    w.show();
+    // The stored path still enables the commands; only Open Recent finds out.
+    QVERIFY(w.reopenAction->isEnabled());
+    QVERIFY(w.reopenButton->isEnabled());
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.reopenAction->trigger();
+    QCOMPARE(driver->seen.size(), 1);
+    QVERIFY(driver->seen.first().startsWith(QStringLiteral("box|Error|File not found.\n")));
+    QVERIFY(!w.reopenAction->isEnabled());
+    QVERIFY(!w.reopenButton->isEnabled());
+    QVERIFY(!w.scene);
+    QCOMPARE(QSettings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+                 .value(QStringLiteral("recentfiles"))
+                 .toString(),
+             path);
+}
+
+void TestMainWidget::openRecentReopensLastOpen()
+{
+    const QString path = writeScene(QStringLiteral("r/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    w.CloseFile();
+    QVERIFY(!w.scene);
+    QVERIFY(w.reopenAction->isEnabled());
+    w.reopenButton->click();
+    QVERIFY(w.scene);
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 14);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ") + path);
+    QVERIFY(w.importMenu->isEnabled());
+    QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidget::refusedFileKeepsOpenOne_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("text file") << QByteArray("these are not the bytes of a scene\n");
+    QTest::newRow("empty") << QByteArray();
+    QByteArray truncated = scenebuilder::build(secondScene());
+    truncated.chop(20);
+    QTest::newRow("truncated scene") << truncated;
+}
+
+void TestMainWidget::refusedFileKeepsOpenOne()
+{
+    QFETCH(QByteArray, bytes);
+    const QString good = writeScene(QStringLiteral("good/scene2.bin"), firstScene());
+    const QString bad = dir.filePath(QStringLiteral("bad.bin"));
+    QVERIFY(scenebuilder::writeFile(bad, bytes));
+
+    MainWidget w;
+    w.show();
+    openWith(w, good);
+    sceneedit *model = w.scene;
+    QVERIFY(model);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    w.callDefObjScriptView(rowOf(w.listTab->objectDefinitionsTree, 1));
+    w.listTab->setCurrentWidget(w.listTab->objectsTree);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 12));
+
+    driver->seen.clear();
+    driver->then(ModalDriver::chooseFile(bad));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.OpenFile();
+    QCOMPARE(driver->seen.size(), 2);
+    QVERIFY2(driver->seen.at(1).startsWith(QStringLiteral("box|Error|")), qPrintable(driver->seen.at(1)));
+    QVERIFY(driver->seen.at(1).contains(QDir::toNativeSeparators(bad)));
+
+    QCOMPARE(w.scene, model);
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 14);
+    QCOMPARE(w.listTab->objectDefinitionsTree->topLevelItemCount(), 7);
+    QCOMPARE(w.objectWidget->entryIndex, 12);
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ") + good);
+    QCOMPARE(scenebuilder::readFile(bad), bytes);
+    // The refused file does not become the recent one.
+    QCOMPARE(QSettings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+                 .value(QStringLiteral("recentfiles"))
+                 .toString(),
+             good);
+}
+
+void TestMainWidget::selectingObjectFillsPanel()
+{
+    const QString path = writeScene(QStringLiteral("p/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    QTreeWidgetItem *row = rowOf(w.listTab->objectsTree, 12);
+    QVERIFY(row);
+    QCOMPARE(row->text(2), QStringLiteral("0012"));
+    w.listTab->objectsTree->setCurrentItem(row);
+
+    ObjectWidget *panel = w.objectWidget;
+    QCOMPARE(panel->entryIndex, 12);
+    QCOMPARE(panel->titleLabel->text(), QStringLiteral("Object Nr. 12: box01"));
+    QStringList texts;
+    for (QLineEdit *edit : panel->placementEdits())
+        texts << edit->text();
+    QCOMPARE(texts, (QStringList{"1.5", "-2.5", "0.1", "0", "0", "0", "1", "12.3457", "1e+06",
+                                 "1e-05"}));
+    QCOMPARE(panel->sectorEdit->text(), QStringLiteral("sector_a"));
+    QVERIFY(panel->modelEdit->isEnabled());
+    QCOMPARE(panel->modelEdit->text(), QStringLiteral("car01"));
+    QCOMPARE(panel->oldModel, QStringLiteral("car01"));
+    QVERIFY(panel->applyStandardButton->isEnabled());
+    QVERIFY(panel->applyModelButton->isEnabled());
+    QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidget::objectWithoutModel()
+{
+    const QString path = writeScene(QStringLiteral("m/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1)); // barrel
+    QCOMPARE(w.objectWidget->oldModel, QStringLiteral("barrel"));
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 2)); // no model
+    QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("Object Nr. 2: obj2"));
+    QVERIFY(w.objectWidget->modelEdit->text().isEmpty());
+    QVERIFY(!w.objectWidget->modelEdit->isEnabled());
+    QVERIFY(!w.objectWidget->applyModelButton->isEnabled());
+    QVERIFY(w.objectWidget->applyStandardButton->isEnabled());
+    QCOMPARE(w.objectWidget->oldModel, QStringLiteral("barrel"));
+}
+
+void TestMainWidget::preview_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("preview");
+    QTest::newRow("plain") << QByteArray("wait 100\r\nend") << "wait 100\nend";
+    QTest::newRow("space before line end") << QByteArray("a \r\nb \r\nc") << "a\nb\nc";
+    QTest::newRow("blank line folded") << QByteArray("a \r\n \r\nb") << "a\nb";
+    QTest::newRow("final line end kept") << QByteArray("a\r\nb\r\n") << "a\nb\n";
+    QTest::newRow("leading space line end") << QByteArray(" \r\nx") << "x";
+}
+
+void TestMainWidget::preview()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, preview);
+    Scene s = secondScene();
+    s.definitions.push_back(definition("Preview", 5, script));
+    const QString path = writeScene(QStringLiteral("pv/scene2.bin"), s);
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    w.listTab->objectDefinitionsTree->setCurrentItem(rowOf(w.listTab->objectDefinitionsTree, 2));
+    QCOMPARE(w.scriptWindow->scriptPreview->toPlainText(), preview);
+}
+
+void TestMainWidget::unknownTypeInPreviewAndWindow()
+{
+    const QString path = writeScene(QStringLiteral("u/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    QTreeWidgetItem *lamp = rowOf(w.listTab->objectDefinitionsTree, 7);
+    QVERIFY(lamp);
+    w.listTab->objectDefinitionsTree->setCurrentItem(lamp);
+    QCOMPARE(w.scriptWindow->scriptPreview->toPlainText(),
+             QStringLiteral("Unknown Type: 01 in Object 0007"));
+    emit w.listTab->objectDefinitionsTree->itemDoubleClicked(lamp, 0);
+    const QList<QMdiSubWindow *> windows = w.scriptWindow->workspace->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    QCOMPARE(windows.first()->widget()->objectName(), QStringLiteral("Lamp"));
+    bool shown = false;
+    for (QTextEdit *edit : windows.first()->widget()->findChildren<QTextEdit *>())
+        shown = shown || edit->toPlainText() == QStringLiteral("Unknown Type: 01 in Object 0007");
+    QVERIFY(shown);
+}
+
+void TestMainWidget::doubleClickAndReturnOpenOneWindowPerName()
+{
+    const QString path = writeScene(QStringLiteral("d/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    EntryList *list = w.listTab->objectDefinitionsTree;
+    QTreeWidgetItem *intro = rowOf(list, 1);
+    QTreeWidgetItem *guard = rowOf(list, 2);
+
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QPoint introPos = list->visualItemRect(intro).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, introPos);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, introPos);
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+    list->setCurrentItem(intro);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+    list->setCurrentItem(guard);
+    QTest::keyClick(list, Qt::Key_Enter);
+    const QList<QMdiSubWindow *> windows =
+        w.scriptWindow->workspace->subWindowList(QMdiArea::CreationOrder);
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows.at(0)->widget()->objectName(), QStringLiteral("Intro"));
+    QCOMPARE(windows.at(1)->widget()->objectName(), QStringLiteral("Guard"));
+    QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidget::pageSwitchKeepsPanelAndWindows()
+{
+    const QString path = writeScene(QStringLiteral("s/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 12));
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    w.callDefObjScriptView(rowOf(w.listTab->objectDefinitionsTree, 1));
+    w.listTab->setCurrentWidget(w.listTab->objectsTree);
+    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.objectWidget));
+    QVERIFY(w.scriptWindow->isHidden());
+    QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("Object Nr. 12: box01"));
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.scriptWindow));
+    QVERIFY(w.objectWidget->isHidden());
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+    // Neither widget was deleted on the way.
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("Object Nr. 12: box01"));
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+}
+
+void TestMainWidget::viewToggles()
+{
+    MainWidget w;
+    w.show();
+    QVERIFY(!w.listDock->isHidden());
+    w.objectListAction->trigger();
+    QVERIFY(w.listDock->isHidden());
+    w.objectListAction->trigger();
+    QVERIFY(!w.listDock->isHidden());
+
+    // On the objects page the preview is only invisible with its area, not
+    // hidden itself, so the first toggle hides it.
+    QDockWidget *preview = w.scriptWindow->previewDock;
+    QVERIFY(!preview->isHidden());
+    w.scriptPreviewAction->trigger();
+    QVERIFY(preview->isHidden());
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    QVERIFY(preview->isHidden());
+    w.scriptPreviewAction->trigger();
+    QVERIFY(preview->isVisible());
+}
+
+QTEST_MAIN(TestMainWidget)
+#include "tst_mainwidget.moc"

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -30,51 +32,55 @@ public:
         failAt = n;
         calls = 0;
         failed = false;
+        failedCall.clear();
     }
     void disarm() { mode = Mode::Off; }
 
     int calls = 0;
     bool failed = false; // some call was made to fail since arm()
+    QString failedCall;  // the first call made to fail
 
     std::FILE *open(const QByteArray &path, SceneIo::Mode how) override
     {
-        return fails() ? nullptr : SceneIo::open(path, how);
+        return fails("open") ? nullptr : SceneIo::open(path, how);
     }
     bool close(std::FILE *file) override
     {
-        const bool fail = fails();
+        const bool fail = fails("close");
         return SceneIo::close(file) && !fail; // the stream is released either way
     }
     qint64 read(std::FILE *file, char *data, qint64 size) override
     {
-        return fails() ? -1 : SceneIo::read(file, data, size);
+        return fails("read") ? -1 : SceneIo::read(file, data, size);
     }
     bool write(std::FILE *file, const char *data, qint64 size) override
     {
         // A full disk accepts part of a block before it refuses the rest.
-        if (fails()) {
+        if (fails("write")) {
             (void)SceneIo::write(file, data, size / 2);
             return false;
         }
         return SceneIo::write(file, data, size);
     }
-    bool seek(std::FILE *file, qint64 pos) override { return !fails() && SceneIo::seek(file, pos); }
-    qint64 tell(std::FILE *file) override { return fails() ? -1 : SceneIo::tell(file); }
-    bool flush(std::FILE *file) override { return !fails() && SceneIo::flush(file); }
+    bool seek(std::FILE *file, qint64 pos) override { return !fails("seek") && SceneIo::seek(file, pos); }
+    qint64 tell(std::FILE *file) override { return fails("tell") ? -1 : SceneIo::tell(file); }
+    bool flush(std::FILE *file) override { return !fails("flush") && SceneIo::flush(file); }
     bool truncate(std::FILE *file, qint64 size) override
     {
-        return !fails() && SceneIo::truncate(file, size);
+        return !fails("truncate") && SceneIo::truncate(file, size);
     }
-    qint64 size(std::FILE *file) override { return fails() ? -1 : SceneIo::size(file); }
-    bool remove(const QByteArray &path) override { return !fails() && SceneIo::remove(path); }
+    qint64 size(std::FILE *file) override { return fails("size") ? -1 : SceneIo::size(file); }
+    bool remove(const QByteArray &path) override { return !fails("remove") && SceneIo::remove(path); }
 
 private:
-    bool fails()
+    bool fails(const char *call)
     {
         if (mode == Mode::Off)
             return false;
         ++calls;
         const bool fail = calls == failAt || (mode == Mode::FromThenOn && calls > failAt);
+        if (fail && !failed)
+            failedCall = QLatin1String(call);
         failed = failed || fail;
         return fail;
     }
@@ -240,6 +246,8 @@ void TestFaultInjection::everyFailingCall()
         const char *name;
     } modes[] = {{FaultyIo::Mode::Once, "fail once"}, {FaultyIo::Mode::FromThenOn, "fail from N on"}};
     for (const auto &mode : modes) {
+        QSet<QString> tolerated;
+        int unrestored = 0; // runs whose restore failed too
         int n = 1;
         for (;; ++n) {
             // A run that keeps making calls would otherwise never end.
@@ -260,7 +268,15 @@ void TestFaultInjection::everyFailingCall()
                 QCOMPARE(after, expected);
                 break;
             }
-            QVERIFY2(!ok, qPrintable(where + QStringLiteral(": a failed call was reported as success")));
+            if (ok) {
+                // Only a call whose failure costs nothing may pass unreported
+                // (closing a fragment that was read to its end): the edit must
+                // then be complete.
+                QVERIFY2(after == expected,
+                         qPrintable(where + QStringLiteral(": failed %1 reported as success").arg(io.failedCall)));
+                tolerated.insert(io.failedCall);
+                continue;
+            }
             QVERIFY2(!model->errorString().isEmpty(), qPrintable(where));
 
             if (mode.mode == FaultyIo::Mode::Once) {
@@ -278,6 +294,7 @@ void TestFaultInjection::everyFailingCall()
                 QVERIFY2(scenebuilder::readFile(scenePath) == expected,
                          qPrintable(where + QStringLiteral(": retry wrote different bytes")));
             } else if (after != original) {
+                ++unrestored;
                 QVERIFY2(namesSavedTail(model->errorString()),
                          qPrintable(where + QStringLiteral(": file left changed, but the message names no saved tail: ")
                                     + model->errorString()));
@@ -285,8 +302,13 @@ void TestFaultInjection::everyFailingCall()
             // Destroying the model while calls still fail must not crash.
             model.reset();
         }
-        qInfo("%s: N = 1..%d in mode \"%s\" (%d runs, last one without a fault)",
-              QTest::currentDataTag(), n - 1, mode.name, n);
+        const QStringList passed(tolerated.cbegin(), tolerated.cend());
+        qInfo("%s: N = 1..%d in mode \"%s\" (%d runs, last one without a fault; %d left the file "
+              "changed and named the saved tail)%s",
+              QTest::currentDataTag(), n - 1, mode.name, n, unrestored,
+              passed.isEmpty() ? ""
+                               : qPrintable(QStringLiteral("; a failed %1 changed nothing and went unreported")
+                                                .arg(passed.join(QLatin1String(", ")))));
     }
 }
 

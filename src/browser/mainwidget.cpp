@@ -543,6 +543,10 @@ void MainWidget::makeCentral(QWidget *widget)
         previous->setParent(this);
         previous->hide();
     }
+    // The script area is a main window of its own; as the centre it must be
+    // an ordinary child, or it would open as a separate window.
+    if (widget->isWindow())
+        widget->setWindowFlags(Qt::Widget);
     setCentralWidget(widget);
     widget->show();
 }
@@ -562,8 +566,7 @@ void MainWidget::setMiddleWidget(QWidget *page)
         item->setEnabled(!objectsPage);
     importSectorAction->setEnabled(objectsPage);
     exportSectorAction->setEnabled(objectsPage);
-    // Shown only once it is central: the script area is a main window of its
-    // own and would open as a separate window before.
+    // Shown only once it is central (see makeCentral).
     makeCentral(shown);
 }
 

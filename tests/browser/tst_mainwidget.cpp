@@ -236,6 +236,9 @@ void TestMainWidget::commandStates()
     QCOMPARE(items(), (QList<bool>{true, true, false, true, true, false}));
     QCOMPARE(w.centralWidget(), static_cast<QWidget *>(w.scriptWindow));
     QCOMPARE(w.listTab->currentList, static_cast<QTreeWidget *>(w.listTab->objectDefinitionsTree));
+    // The script area sits inside the main window, not in a window of its own.
+    QVERIFY(!w.scriptWindow->isWindow());
+    QCOMPARE(w.scriptWindow->window(), static_cast<QWidget *>(&w));
 
     w.closeButton->click();
     QVERIFY(!w.scene);

@@ -48,6 +48,7 @@ void TestScriptHighlighter::formatLine_data()
     QTest::newRow("number, then a comment")
         << "wait 5 // c goto" << -1 << "c5 p1 .1 /9" << -1;
     QTest::newRow("comment only at the start of a piece") << "goto//x" << -1 << "p7" << -1;
+    QTest::newRow("whole number") << "x 12,y" << -1 << "p4 .1 p1" << -1;
     QTest::newRow("numbers leave their separator alone")
         << "1.5 1x2 1a a1" << -1 << "p3 .1 p3 .1 p5" << -1;
     QTest::newRow("minus is a separator before a number")

@@ -157,8 +157,9 @@ bool run(Operation operation, sceneedit &model, const QDir &dir)
     return false;
 }
 
-// A folder named in the message that still holds the saved tail.
-bool namesSavedTail(const QString &message)
+// The folder named in the message that still holds the saved tail, or an
+// empty string.
+QString savedTailFolder(const QString &message)
 {
     static const QRegularExpression path(QStringLiteral("(/[^\"\\s]*)"));
     auto matches = path.globalMatch(message);
@@ -167,9 +168,9 @@ bool namesSavedTail(const QString &message)
         const QFileInfo tail(named.isDir() ? QDir(named.filePath()).filePath(QStringLiteral("puffer.dat"))
                                            : named.filePath());
         if (tail.isFile() && tail.fileName() == QLatin1String("puffer.dat"))
-            return true;
+            return tail.path();
     }
-    return false;
+    return {};
 }
 
 } // namespace
@@ -185,12 +186,18 @@ private slots:
 
 private:
     QTemporaryDir dir;
+    QString workFolders;
     QByteArray original;
 };
 
 void TestFaultInjection::initTestCase()
 {
     QVERIFY(dir.isValid());
+    // The models' work folders go to a folder of their own, so that the
+    // ones that failing calls could not remove are cleared after each run.
+    workFolders = dir.filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(workFolders));
+    qputenv("TMPDIR", QFile::encodeName(workFolders));
     const scenebuilder::Scene scene = testScene();
     original = scenebuilder::build(scene);
     const QDir d(dir.path());
@@ -258,6 +265,7 @@ void TestFaultInjection::everyFailingCall()
             QVERIFY(model->isOpen());
             QVERIFY(model->generate_defobj_list() && model->generate_sector_list());
 
+            QString keptFolder;
             io.arm(mode.mode, n);
             const bool ok = run(Operation(operation), *model, d);
             const bool reached = io.failed;
@@ -295,12 +303,20 @@ void TestFaultInjection::everyFailingCall()
                          qPrintable(where + QStringLiteral(": retry wrote different bytes")));
             } else if (after != original) {
                 ++unrestored;
-                QVERIFY2(namesSavedTail(model->errorString()),
+                keptFolder = savedTailFolder(model->errorString());
+                QVERIFY2(!keptFolder.isEmpty(),
                          qPrintable(where + QStringLiteral(": file left changed, but the message names no saved tail: ")
                                     + model->errorString()));
             }
-            // Destroying the model while calls still fail must not crash.
+            // Destroying the model while calls still fail must not crash,
+            // and must keep a folder whose tail the user may still need.
             model.reset();
+            if (!keptFolder.isEmpty()) {
+                QVERIFY2(QFileInfo::exists(keptFolder + QStringLiteral("/puffer.dat")),
+                         qPrintable(where + QStringLiteral(": the saved tail was removed with the model")));
+            }
+            // Work folders that failing calls could not remove.
+            QVERIFY(QDir(workFolders).removeRecursively() && QDir().mkpath(workFolders));
         }
         const QStringList passed(tolerated.cbegin(), tolerated.cend());
         qInfo("%s: N = 1..%d in mode \"%s\" (%d runs, last one without a fault; %d left the file "

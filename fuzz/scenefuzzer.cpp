@@ -1,0 +1,52 @@
+// Arbitrary bytes as a scene file: the model must refuse them with a reason or
+// walk them cleanly and read every entry it announced, and in neither case
+// change a byte of the file.
+
+#include "scenelisting.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdint>
+
+namespace {
+
+QTemporaryDir *folder = nullptr;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    static QCoreApplication app(*argc, *argv);
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        fuzzFailure("no temporary folder");
+    folder = &dir;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString path = folder->filePath(QStringLiteral("scene2.bin"));
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            fuzzFailure("cannot write the input file");
+    }
+
+    {
+        sceneedit model(QFile::encodeName(path).constData());
+        if (model.isOpen()) {
+            (void)listScene(model);
+        } else if (model.errorString().isEmpty()) {
+            fuzzFailure("file refused without a reason");
+        }
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
+        fuzzFailure("the scene file changed although nothing was written");
+    return 0;
+}

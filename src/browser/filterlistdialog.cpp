@@ -1,8 +1,10 @@
 #include "filterlistdialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +18,8 @@
 #include <QSpinBox>
 
 #include "filterlistdialog_icon.xpm"
+
+#include <algorithm>
 
 namespace {
 
@@ -69,7 +73,9 @@ FilterListDialog::FilterListDialog(QWidget *parent, const char *name, bool modal
     groupBoxHint = new QGroupBox(this);
     groupBoxHint->setObjectName(QStringLiteral("groupBoxHint"));
     groupBoxHint->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
-    groupBoxHint->setMinimumSize(0, 81);
+    // As wide as the boxes above it: without a layout of its own the box
+    // would shrink to its empty title.
+    groupBoxHint->setMinimumSize(229, 81);
     groupBoxHint->setFlat(false);
     labelHint = new QLabel(groupBoxHint);
     labelHint->setObjectName(QStringLiteral("labelHint"));
@@ -202,6 +208,31 @@ void FilterListDialog::languageChange()
         tr("36: Truck"),
     });
     listBoxType->setCurrentRow(-1);
+
+    fitFont();
+}
+
+void FilterListDialog::fitFont()
+{
+    // The buttons and the hint sit at widths made for a small dialog font;
+    // today's default fonts are larger and would cut their captions off. So
+    // the dialog takes the largest font up to 8 points in which they fit.
+    const QFont base = QApplication::font(this);
+    if (base.pointSizeF() <= 0)
+        return;
+    const QList<QWidget *> placed{radioNameStartsWith, radioNameContains, radioNameEndsWith,
+                                  checkBoxIDMin,       checkBoxIDMax,     labelHint};
+    QFont fitted = base;
+    for (qreal size = qMin(base.pointSizeF(), 8.0); size >= 6.0; size -= 0.5) {
+        fitted.setPointSizeF(size);
+        setFont(fitted);
+        const bool fits = std::all_of(placed.begin(), placed.end(), [](const QWidget *w) {
+            const QSize hint = w->sizeHint();
+            return hint.width() <= w->width() && hint.height() <= w->height();
+        });
+        if (fits)
+            return;
+    }
 }
 
 void FilterListDialog::emitFilter()

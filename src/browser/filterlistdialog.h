@@ -62,4 +62,7 @@ protected:
     QGridLayout *buttonGroupTypeLayout;
     // Keeps exactly one name mode checked.
     QButtonGroup *nameModeGroup;
+
+private:
+    void fitFont();
 };

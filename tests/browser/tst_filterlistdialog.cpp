@@ -49,6 +49,7 @@ class TestFilterListDialog : public QObject
 private slots:
     void construction();
     void typeList();
+    void captionsFitTheirPlaces();
     void request_data();
     void request();
     void okAcceptsBeforeEmitting();
@@ -126,6 +127,24 @@ void TestFilterListDialog::typeList()
         codes << dialog.listBoxType->item(row)->text().left(2).toInt();
     QCOMPARE(codes, QList<int>({1, 2, 4, 5, 6, 8, 9, 12, 18, 20, 21, 22, 23, 24, 25, 27, 28,
                                 30, 34, 35, 36}));
+}
+
+void TestFilterListDialog::captionsFitTheirPlaces()
+{
+    // Larger than the form was made for: the dialog must shrink its font.
+    QFont large = QApplication::font();
+    large.setPointSize(14);
+    QApplication::setFont(large);
+    FilterListDialog dialog;
+    QApplication::setFont(QFont());
+
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             dialog.radioNameStartsWith, dialog.radioNameContains, dialog.radioNameEndsWith,
+             dialog.checkBoxIDMin, dialog.checkBoxIDMax, dialog.labelHint}) {
+        QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
+        QVERIFY2(w->sizeHint().height() <= w->height(), qPrintable(w->objectName()));
+    }
+    QVERIFY(dialog.font().pointSizeF() >= 6.0);
 }
 
 void TestFilterListDialog::request_data()

@@ -61,10 +61,10 @@ You can also hide all items that don&apos;t start with,
 contain or end with the string you&apos;ve typed into
 the line above before or search by ID.</source>
         <translation>In diesem Dialog können Sie die Liste so filtern,
-dass zum Beispiel nur Einträge vom Typ 05 erscheinen.
-Sie können auch alle Einträge ausblenden, die nicht
-mit dem oben eingegebenen Text beginnen, ihn nicht
-enthalten oder nicht auf ihn enden, oder nach ID suchen.</translation>
+dass etwa nur Einträge vom Typ 05 erscheinen.
+Sie können auch Einträge ausblenden, die nicht mit
+dem oben eingegebenen Text beginnen, enden oder
+ihn enthalten, oder nach ID suchen.</translation>
     </message>
     <message>
         <source>All Types</source>

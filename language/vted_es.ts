@@ -60,11 +60,11 @@ items with, for example, type 05 are shown.
 You can also hide all items that don&apos;t start with,
 contain or end with the string you&apos;ve typed into
 the line above before or search by ID.</source>
-        <translation>En este diálogo puede filtrar la lista para que solo
-se muestren, por ejemplo, los elementos de tipo 05.
-También puede ocultar los elementos que no empiecen
-por el texto escrito arriba, que no lo contengan o que
-no terminen en él, o buscar por ID.</translation>
+        <translation>En este diálogo puede filtrar la lista para que
+solo se muestren, por ejemplo, los de tipo 05.
+También puede ocultar los elementos que no
+empiecen por el texto escrito arriba, no lo
+contengan o no terminen en él, o buscar por ID.</translation>
     </message>
     <message>
         <source>All Types</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>starts with</source>
-        <translation>commence par</translation>
+        <translation>débute par</translation>
     </message>
     <message>
         <source>contains</source>

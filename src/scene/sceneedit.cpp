@@ -117,6 +117,14 @@ bool sceneedit::failIo(const QString &action, const QString &file, qint64 offset
     return fail(tr("%1 \"%2\" failed.").arg(action, file));
 }
 
+bool sceneedit::failedTo(const QString &what)
+{
+    // Messages that already name the operation are kept as they are.
+    if (!error.startsWith(what))
+        error = tr("%1 failed: %2").arg(what, error);
+    return false;
+}
+
 QString sceneedit::sceneName() const
 {
     return QFile::decodeName(scenePath);
@@ -376,12 +384,12 @@ bool sceneedit::walkDefinitions(bool announce)
 
 bool sceneedit::generate_defobj_list()
 {
-    return walkDefinitions(true);
+    return walkDefinitions(true) || failedTo(tr("Listing the definitions"));
 }
 
 bool sceneedit::generate_sector_list()
 {
-    return walkObjects(true);
+    return walkObjects(true) || failedTo(tr("Listing the objects"));
 }
 
 bool sceneedit::readAt(std::FILE *file, qint64 offset, char *out, qint64 count,
@@ -543,10 +551,13 @@ bool sceneedit::checkObjectHeader()
 
 QString sceneedit::read_defobj_script(int index, bool *ok)
 {
+    const QString what = tr("Reading the script of definition %1").arg(index);
     if (ok)
         *ok = false;
-    if (!lookupDefinition(index) || !checkDefinitionHeader())
+    if (!lookupDefinition(index) || !checkDefinitionHeader()) {
+        failedTo(what);
         return QString();
+    }
     const ObjDefRecord &r = cached_defobj;
     const int prefix = SceneParser::scriptPrefix(r.type);
     if (prefix < 0) {
@@ -555,8 +566,10 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
         return QString::fromLatin1(noScript);
     }
     quint32 length = 0;
-    if (!readU32At(qint64(r.data_offset) + prefix, length))
+    if (!readU32At(qint64(r.data_offset) + prefix, length)) {
+        failedTo(what);
         return QString();
+    }
     const qint64 room = qint64(r.data_length) - 6 - prefix - 4;
     if (qint64(length) > room) {
         fail(tr("The script of definition %1 claims %2 bytes, but its data has room for %3.")
@@ -567,8 +580,10 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
     }
     QByteArray script(qsizetype(length), '\0');
     if (!readAt(scene_file, qint64(r.data_offset) + prefix + 4, script.data(), length,
-                sceneName()))
+                sceneName())) {
+        failedTo(what);
         return QString();
+    }
     if (ok)
         *ok = true;
     return QString::fromLatin1(script);
@@ -576,8 +591,9 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
 
 bool sceneedit::read_sector_standard(int index)
 {
+    const QString what = tr("Reading object %1").arg(index);
     if (!lookupObject(index) || !checkObjectHeader())
-        return false;
+        return failedTo(what);
     SectorListRecord &r = cached_sector;
     // The index record holds only the first bytes of a long text.
     QByteArray name(r.name);
@@ -585,20 +601,20 @@ bool sceneedit::read_sector_standard(int index)
         name.resize(r.name_length);
         if (!readAt(scene_file, qint64(r.record_offset) + 22, name.data(), r.name_length,
                     sceneName()))
-            return false;
+            return failedTo(what);
     }
     QByteArray sector(r.sector);
     if (r.sector_length >= SectorListRecord::sectorField) {
         sector.resize(r.sector_length);
         if (!readAt(scene_file, qint64(r.kind_offset) - 7 - r.sector_length, sector.data(),
                     r.sector_length, sceneName()))
-            return false;
+            return failedTo(what);
     }
     QString model = QStringLiteral("");
     if (quint16(r.kind) == modelKind) {
         char header[6];
         if (!readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
-            return false;
+            return failedTo(what);
         if (bytes::readU16(header) != modelKind
             || bytes::readU32(header + 2) != quint32(r.kind_length))
             return fail(tr("The model name of object %1 no longer matches the last listing; "
@@ -607,7 +623,7 @@ bool sceneedit::read_sector_standard(int index)
                             .arg(sceneName()));
         QByteArray text(qsizetype(r.kind_length) - 7, '\0');
         if (!readAt(scene_file, r.kind_offset, text.data(), text.size(), sceneName()))
-            return false;
+            return failedTo(what);
         model = QString::fromLatin1(text);
     }
     emit sectorChanged(r.index, name.data(), r.position[0], r.position[1], r.position[2],
@@ -619,15 +635,16 @@ bool sceneedit::read_sector_standard(int index)
 bool sceneedit::write_sector_standard(int index, float x, float y, float z, float r0, float r1,
                                       float r2, float r3, float sx, float sy, float sz)
 {
+    const QString what = tr("Writing the placement of object %1").arg(index);
     if (!lookupObject(index) || !checkObjectHeader())
-        return false;
+        return failedTo(what);
     const qint64 at = cached_sector.position_offset;
     // Coordinates, rotation, scaling and the fourth triple, each group
     // behind a 6-byte header that stays as it is.
     constexpr int span = 70;
     QByteArray old(span, '\0');
     if (!readAt(scene_file, at, old.data(), span, sceneName()))
-        return false;
+        return failedTo(what);
     QByteArray updated = old;
     char *p = updated.data();
     const float values[] = {x, y, z, r0, r1, r2, r3, sx, sy, sz, x, y, z};
@@ -685,7 +702,7 @@ bool sceneedit::write_sector_name(int index, const char *name, int delta)
     qint64 count = 0;
     if (!lookupObject(index) || !checkObjectHeader() || !checkFrame()
         || !checkDelta(what, cached_sector.name_length, name, delta, count))
-        return false;
+        return failedTo(what);
     const SectorListRecord &r = cached_sector;
     const qint64 at = r.record_offset;
     Splice edit;
@@ -698,7 +715,7 @@ bool sceneedit::write_sector_name(int index, const char *name, int delta)
     edit.tail = at + 22 + r.name_length;
     edit.bytes = QByteArray(name, qsizetype(count));
     if (!splice(edit, what))
-        return false;
+        return failedTo(what);
     file_length += delta;
     sector_chunk_length += delta;
     defobj_chunk_offset += delta;
@@ -709,7 +726,7 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
 {
     const QString what = tr("Changing the model of object %1").arg(index);
     if (!lookupObject(index) || !checkObjectHeader() || !checkFrame())
-        return false;
+        return failedTo(what);
     const SectorListRecord &r = cached_sector;
     if (quint16(r.kind) != modelKind)
         return fail(tr("%1: the object is of kind %2 and has no model name; nothing was written.")
@@ -717,14 +734,14 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
                         .arg(quint16(r.kind)));
     char header[6];
     if (!readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
-        return false;
+        return failedTo(what);
     if (bytes::readU16(header) != modelKind || bytes::readU32(header + 2) != quint32(r.kind_length))
         return fail(tr("%1: the model name no longer matches the last listing; \"%2\" may have "
                        "been changed by another program.")
                         .arg(what, sceneName()));
     qint64 count = 0;
     if (!checkDelta(what, qint64(r.kind_length) - 7, model, delta, count))
-        return false;
+        return failedTo(what);
     const qint64 at = r.record_offset;
     Splice edit;
     edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
@@ -736,7 +753,7 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
     edit.tail = qint64(r.kind_offset) + r.kind_length - 7;
     edit.bytes = QByteArray(model, qsizetype(count));
     if (!splice(edit, what))
-        return false;
+        return failedTo(what);
     file_length += delta;
     sector_chunk_length += delta;
     defobj_chunk_offset += delta;
@@ -749,7 +766,7 @@ bool sceneedit::write_defobj_name(int index, const char *name, int delta)
     qint64 count = 0;
     if (!lookupDefinition(index) || !checkDefinitionHeader() || !checkFrame()
         || !checkDelta(what, cached_defobj.name_length, name, delta, count))
-        return false;
+        return failedTo(what);
     const ObjDefRecord &r = cached_defobj;
     const qint64 at = r.record_offset;
     Splice edit;
@@ -763,7 +780,7 @@ bool sceneedit::write_defobj_name(int index, const char *name, int delta)
     edit.bytes = QByteArray(name, qsizetype(count));
     edit.fillFreed = true;
     if (!splice(edit, what))
-        return false;
+        return failedTo(what);
     file_length += delta;
     defobj_chunk_length += delta;
     return true;
@@ -773,18 +790,18 @@ bool sceneedit::write_defobj_script(int index, const char *script, int delta)
 {
     const QString what = tr("Writing the script of definition %1").arg(index);
     if (!lookupDefinition(index) || !checkDefinitionHeader())
-        return false;
+        return failedTo(what);
     const ObjDefRecord &r = cached_defobj;
     const int prefix = SceneParser::scriptPrefix(r.type);
     if (prefix < 0)
         return true; // this type carries no script: nothing to write
     if (!checkFrame())
-        return false;
+        return failedTo(what);
     const qint64 lengthAt = qint64(r.data_offset) + prefix;
     quint32 stored = 0;
     quint32 dataLength = 0;
     if (!readU32At(lengthAt, stored) || !readU32At(qint64(r.data_offset) - 4, dataLength))
-        return false;
+        return failedTo(what);
     // The tail starts at the end of the record, which must be the end of the
     // script, or the new script would swallow or leave bytes behind it.
     if (dataLength != quint32(r.data_length) || qint64(stored) + prefix + 10 != dataLength)
@@ -795,7 +812,7 @@ bool sceneedit::write_defobj_script(int index, const char *script, int delta)
                         .arg(stored));
     qint64 count = 0;
     if (!checkDelta(what, stored, script, delta, count))
-        return false;
+        return failedTo(what);
     const qint64 at = r.record_offset;
     Splice edit;
     edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
@@ -809,7 +826,7 @@ bool sceneedit::write_defobj_script(int index, const char *script, int delta)
     edit.bytes = QByteArray(script, qsizetype(count));
     edit.fillFreed = true;
     if (!splice(edit, what))
-        return false;
+        return failedTo(what);
     file_length += delta;
     defobj_chunk_length += delta;
     return true;
@@ -822,11 +839,13 @@ bool sceneedit::splice(const Splice &edit, const QString &what)
     const qint64 delta = newCount - (edit.tail - edit.text);
     const QString puffer = workDir->filePath(QString::fromLatin1(pufferName));
     const qint64 oldSize = io->size(scene_file);
-    if (oldSize < 0)
-        return failIo(tr("Finding the size of"), sceneName());
+    if (oldSize < 0) {
+        failIo(tr("Finding the size of"), sceneName());
+        return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
+    }
     QByteArray oldText(qsizetype(edit.tail - edit.text), '\0');
     if (!readAt(scene_file, edit.text, oldText.data(), oldText.size(), sceneName()))
-        return false;
+        return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
 
     // The whole old tail is safe on disk before the first byte of the scene
     // file changes, so that a failure at any later point can be undone.
@@ -947,25 +966,25 @@ bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const
 
 bool sceneedit::export_sector_full(int index, const char *path)
 {
+    const QString what = tr("Exporting object %1").arg(index);
     if (!lookupObject(index) || !checkObjectHeader())
-        return false;
-    return exportRange(cached_sector.record_offset, cached_sector.record_length, path,
-                       tr("Exporting object %1").arg(index));
+        return failedTo(what);
+    return exportRange(cached_sector.record_offset, cached_sector.record_length, path, what);
 }
 
 bool sceneedit::export_defobj_full(int index, const char *path)
 {
+    const QString what = tr("Exporting definition %1").arg(index);
     if (!lookupDefinition(index) || !checkDefinitionHeader())
-        return false;
-    return exportRange(cached_defobj.record_offset, cached_defobj.record_length, path,
-                       tr("Exporting definition %1").arg(index));
+        return failedTo(what);
+    return exportRange(cached_defobj.record_offset, cached_defobj.record_length, path, what);
 }
 
 bool sceneedit::export_defobj_script_behavior(int index, const char *path)
 {
     const QString what = tr("Exporting the behaviour block of definition %1").arg(index);
     if (!lookupDefinition(index) || !checkDefinitionHeader())
-        return false;
+        return failedTo(what);
     if (cached_defobj.data_length - 6 < 79)
         return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
                        "block.")
@@ -978,7 +997,7 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
 {
     const QString what = tr("Importing a behaviour block into definition %1").arg(index);
     if (!lookupDefinition(index) || !checkDefinitionHeader())
-        return false;
+        return failedTo(what);
     const qint64 at = cached_defobj.data_offset;
     if (cached_defobj.data_length - 6 < 79)
         return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
@@ -1003,7 +1022,7 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
 
     QByteArray old(79, '\0');
     if (!readAt(scene_file, at, old.data(), 79, sceneName()))
-        return false;
+        return failedTo(what);
     if (writeAt(scene_file, at, block.constData(), 79, sceneName()) && io->flush(scene_file))
         return true;
     const QString cause = error;
@@ -1019,7 +1038,7 @@ bool sceneedit::importFull(const char *path, bool object)
 {
     const QString what = object ? tr("Importing an object") : tr("Importing a definition");
     if (!ensureOpen() || !checkFrame())
-        return false;
+        return failedTo(what);
     QString fileName;
     std::FILE *file = openFragment(path, false, fileName);
     if (!file)
@@ -1082,7 +1101,7 @@ bool sceneedit::importFull(const char *path, bool object)
     edit.fragment = file;
     edit.fragmentSize = size;
     if (!splice(edit, what))
-        return false;
+        return failedTo(what);
     file_length += qint32(size);
     if (object) {
         sector_chunk_length += qint32(size);

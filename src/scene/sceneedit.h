@@ -81,6 +81,7 @@ private:
     };
 
     bool fail(const QString &text);
+    bool failedTo(const QString &what);
     bool failIo(const QString &action, const QString &file, qint64 offset = -1);
     [[nodiscard]] QString sceneName() const;
     [[nodiscard]] bool ensureOpen();

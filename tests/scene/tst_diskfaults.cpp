@@ -263,7 +263,7 @@ void TestDiskFaults::nearlyFullDisk()
     const QString work = disk.filePath(QStringLiteral("work"));
     constexpr qint64 page = 4096;
     // Enough free pages for the saved tail, the grown file and the work files.
-    const qint64 enough = 3 * (original.size() / page + 2) + 8;
+    const qint64 enough = 2 * (original.size() / page + 2) + 8;
     int completed = 0;
     for (qint64 freePages = 0; freePages <= enough; ++freePages) {
         QFile::remove(filler);

@@ -1,6 +1,7 @@
 #include "entrylist.h"
 
-#include <QHeaderView>
+#include <QApplication>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -20,6 +21,25 @@ public:
         QStyledItemDelegate::setModelData(editor, model, index);
         if (auto *edit = qobject_cast<QLineEdit *>(editor))
             m_list->commitRename(index, edit->text());
+    }
+
+protected:
+    // A rename is written into the scene file, so only Return or Enter
+    // accepts it. Moving the focus elsewhere (another row, the other page)
+    // drops the edit instead of renaming an entry the user has left.
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            auto *editor = qobject_cast<QWidget *>(object);
+            QWidget *focus = QApplication::focusWidget();
+            // No focus widget: the window was deactivated, editing goes on
+            // when it comes back. A popup of the editor itself is no leaving.
+            if (!editor || !focus || editor->isAncestorOf(focus) || focus == editor)
+                return false;
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            return false;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
     }
 
 private:

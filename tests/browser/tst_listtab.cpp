@@ -376,6 +376,8 @@ void TestListTab::f2Rename_data()
     // A rename to the same text still reaches the main window.
     QTest::addRow("unchanged name") << "Door1" << int(Qt::Key_Return) << 1;
     QTest::addRow("cancelled") << "Gate" << int(Qt::Key_Escape) << 0;
+    // Key 0: the focus moves to another widget instead.
+    QTest::addRow("focus moved away") << "Gate" << 0 << 0;
 }
 
 void TestListTab::f2Rename()
@@ -400,7 +402,14 @@ void TestListTab::f2Rename()
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("Door1"));
     editor->setText(typed);
-    QTest::keyClick(editor, Qt::Key(commitKey));
+    if (commitKey) {
+        QTest::keyClick(editor, Qt::Key(commitKey));
+    } else {
+        auto *elsewhere = new QLineEdit(tab.get());
+        elsewhere->show();
+        elsewhere->setFocus();
+        QVERIFY(elsewhere->hasFocus());
+    }
     QTRY_VERIFY(!openEditor(list));
 
     QCOMPARE(spy.size(), renames);

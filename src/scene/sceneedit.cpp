@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -947,6 +948,15 @@ std::FILE *sceneedit::openFragment(const char *path, bool forWriting, QString &f
 
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
 {
+    // Creating the fragment empties its file first: aimed at the open scene
+    // file by mistake, an export would wipe it out.
+    if (path) {
+        const QString target = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
+        if (!target.isEmpty() && target == QFileInfo(sceneName()).canonicalFilePath())
+            return fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
+                           "written.")
+                            .arg(what, QFile::decodeName(path)));
+    }
     QString fileName;
     std::FILE *file = openFragment(path, true, fileName);
     if (!file)

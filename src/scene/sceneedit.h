@@ -23,6 +23,7 @@ class sceneedit : public QObject
 public:
     // path: the scene file's name in the operating system's own encoding
     // (QFile::encodeName). io: the file-access seam; null means the real files.
+    // The model does not take it over: it must outlive the model.
     explicit sceneedit(const char *path, QObject *parent = nullptr, const char *name = nullptr,
                        SceneIo *io = nullptr);
     ~sceneedit() override;

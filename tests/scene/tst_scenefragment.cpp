@@ -159,6 +159,12 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
     QVERIFY(!model.export_defobj_script_behavior(3, native(path("short.vtr")).constData()));
     QVERIFY(!QFile::exists(path("short.vtr")));
     QVERIFY(!model.export_sector_full(2, native(path("plain.vtr")).constData()));
+    // The open scene file itself, also under another spelling of its path.
+    QVERIFY(!model.export_sector_full(1, native(path("scene2.bin")).constData()));
+    QVERIFY(!model.export_defobj_full(
+        1, native(dir.path() + QStringLiteral("/./scene2.bin")).constData()));
+    QVERIFY2(model.errorString().contains(QStringLiteral("open scene file")),
+             qPrintable(model.errorString()));
     QCOMPARE(readFile(path("scene2.bin")), before);
 }
 

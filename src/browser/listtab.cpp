@@ -23,7 +23,9 @@ void setUpList(EntryList *list, const QStringList &titles, const QList<int> &wid
     // The old name is only there for the rename's byte delta.
     list->setColumnHidden(1, true);
     list->header()->setStretchLastSection(true);
-    // Rows go into a sorted list as they come: cheaper than sorting a full one.
+    // Sorting stays on during a refill: the list sorts the new rows in one go
+    // when it is next read or painted, which is cheaper than switching it
+    // off and on around the fill.
     list->setSortingEnabled(true);
     list->sortByColumn(typeColumn, Qt::AscendingOrder);
     list->setAllColumnsShowFocus(true);
@@ -70,6 +72,24 @@ private:
     QString m_typeText;
 };
 
+QString idText(int index)
+{
+    return padded(index, 4);
+}
+
+QString objectTypeText(long type)
+{
+    // Kind code 0 is shown bare, unlike 1 to 9999.
+    if (type == 0)
+        return QStringLiteral("0");
+    return padded(type, 5);
+}
+
+QString definitionTypeText(long type)
+{
+    return padded(type, 2);
+}
+
 int readNumber(const QTreeWidgetItem *item, int column)
 {
     return item->text(column).toInt(nullptr, 10);
@@ -109,24 +129,6 @@ ListTab::ListTab(QWidget *parent, const char *name) : QTabWidget(parent)
                       + QLatin1Char('\n') + tr("You can change the name of a script by pressing F2."));
 
     currentList = objectsTree;
-}
-
-QString ListTab::idText(int index)
-{
-    return padded(index, 4);
-}
-
-QString ListTab::objectTypeText(long type)
-{
-    // Kind code 0 is shown bare, unlike 1 to 9999.
-    if (type == 0)
-        return QStringLiteral("0");
-    return padded(type, 5);
-}
-
-QString ListTab::definitionTypeText(long type)
-{
-    return padded(type, 2);
 }
 
 void ListTab::addScriptListItem(int index, char *name, long type, int listKind)

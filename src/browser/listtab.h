@@ -30,10 +30,6 @@ public:
     // for -1 or an index that is not in the list.
     void makeCurrent(QTreeWidget *list, int entryIndex);
 
-    [[nodiscard]] static QString idText(int index);
-    [[nodiscard]] static QString objectTypeText(long type);
-    [[nodiscard]] static QString definitionTypeText(long type);
-
 public slots:
     void addScriptListItem(int index, char *name, long type, int listKind);
     void addScriptListItem(int index, char *name, long type, int listKind, char *objectSector);

@@ -1108,5 +1108,29 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
         <source>%1 failed: &quot;%2&quot; holds %3 bytes, but its record claims %4; a fragment holds exactly one record.</source>
         <translation>%1 fehlgeschlagen: &quot;%2&quot; enthält %3 Bytes, sein Datensatz gibt aber %4 an; ein Fragment enthält genau einen Datensatz.</translation>
     </message>
+    <message>
+        <source>Listing the definitions</source>
+        <translation>Auflisten der Definitionen</translation>
+    </message>
+    <message>
+        <source>Listing the objects</source>
+        <translation>Auflisten der Objekte</translation>
+    </message>
+    <message>
+        <source>Reading the script of definition %1</source>
+        <translation>Lesen des Skripts von Definition %1</translation>
+    </message>
+    <message>
+        <source>Reading object %1</source>
+        <translation>Lesen von Objekt %1</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1</source>
+        <translation>Schreiben der Platzierung von Objekt %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is the open scene file itself; nothing was written.</source>
+        <translation>%1 fehlgeschlagen: &quot;%2&quot; ist die geöffnete Szenendatei selbst; nichts wurde geschrieben.</translation>
+    </message>
 </context>
 </TS>

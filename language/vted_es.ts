@@ -994,7 +994,7 @@ No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
     </message>
     <message>
         <source>Writing the script of definition %1</source>
-        <translation>La escritura del script de la definición %1</translation>
+        <translation>Escritura del script de la definición %1</translation>
     </message>
     <message>
         <source>%1: its data holds %2 bytes besides a script of %3 bytes; nothing was written.</source>
@@ -1107,6 +1107,30 @@ No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
     <message>
         <source>%1 failed: &quot;%2&quot; holds %3 bytes, but its record claims %4; a fragment holds exactly one record.</source>
         <translation>%1: error. &quot;%2&quot; contiene %3 bytes, pero su registro indica %4; un fragmento contiene exactamente un registro.</translation>
+    </message>
+    <message>
+        <source>Listing the definitions</source>
+        <translation>Listado de las definiciones</translation>
+    </message>
+    <message>
+        <source>Listing the objects</source>
+        <translation>Listado de los objetos</translation>
+    </message>
+    <message>
+        <source>Reading the script of definition %1</source>
+        <translation>Lectura del script de la definición %1</translation>
+    </message>
+    <message>
+        <source>Reading object %1</source>
+        <translation>Lectura del objeto %1</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1</source>
+        <translation>Escritura de la colocación del objeto %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is the open scene file itself; nothing was written.</source>
+        <translation>%1: error. &quot;%2&quot; es el propio archivo de escena abierto; no se ha escrito nada.</translation>
     </message>
 </context>
 </TS>

@@ -994,7 +994,7 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
     </message>
     <message>
         <source>Writing the script of definition %1</source>
-        <translation>L&apos;écriture du script de la définition %1</translation>
+        <translation>Écriture du script de la définition %1</translation>
     </message>
     <message>
         <source>%1: its data holds %2 bytes besides a script of %3 bytes; nothing was written.</source>
@@ -1107,6 +1107,30 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
     <message>
         <source>%1 failed: &quot;%2&quot; holds %3 bytes, but its record claims %4; a fragment holds exactly one record.</source>
         <translation>%1&#xa0;: échec. &quot;%2&quot; contient %3 octets, mais son enregistrement en indique %4&#xa0;; un fragment contient exactement un enregistrement.</translation>
+    </message>
+    <message>
+        <source>Listing the definitions</source>
+        <translation>Listage des définitions</translation>
+    </message>
+    <message>
+        <source>Listing the objects</source>
+        <translation>Listage des objets</translation>
+    </message>
+    <message>
+        <source>Reading the script of definition %1</source>
+        <translation>Lecture du script de la définition %1</translation>
+    </message>
+    <message>
+        <source>Reading object %1</source>
+        <translation>Lecture de l&apos;objet %1</translation>
+    </message>
+    <message>
+        <source>Writing the placement of object %1</source>
+        <translation>Écriture du placement de l&apos;objet %1</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is the open scene file itself; nothing was written.</source>
+        <translation>%1&#xa0;: échec. &quot;%2&quot; est le fichier de scène ouvert lui-même&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
 </context>
 </TS>

@@ -786,7 +786,7 @@ Bitte geben Sie eine einzelne Zahl mit einem Punkt als Dezimaltrennzeichen ein, 
     <message>
         <source>The script contains the character &quot;%1&quot; (%2), which the scene file cannot store: it holds only characters up to U+00FF.
 Nothing has been written. Replace the character and apply again.</source>
-        <translation>Das Skript enthält das Zeichen &quot;%1&quot; (%2), das die Szenendatei nicht speichern kann: Sie fasst nur Zeichen bis U+00FF.
+        <translation>Das Skript enthält das Zeichen &quot;%1&quot; (%2), das die Szenendatei nicht speichern kann, da sie nur Zeichen bis U+00FF fasst.
 Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut.</translation>
     </message>
 </context>
@@ -794,11 +794,11 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
     <name>sceneedit</name>
     <message>
         <source>Seeking to offset %1 of &quot;%2&quot; failed.</source>
-        <translation>Der Sprung zu Offset %1 in &quot;%2&quot; ist fehlgeschlagen.</translation>
+        <translation>Positionieren auf Offset %1 in &quot;%2&quot; fehlgeschlagen.</translation>
     </message>
     <message>
         <source>Reading %1 bytes at offset %2 of &quot;%3&quot; failed.</source>
-        <translation>Das Lesen von %1 Bytes bei Offset %2 in &quot;%3&quot; ist fehlgeschlagen.</translation>
+        <translation>Lesen von %1 Bytes bei Offset %2 in &quot;%3&quot; fehlgeschlagen.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; ends at offset %2, before the %3 bytes expected there; it may have been changed by another program.</source>
@@ -866,15 +866,15 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
     </message>
     <message>
         <source>&quot;%1&quot; is only %2 bytes long; it is not a scene file.</source>
-        <translation>&quot;%1&quot; ist nur %2 Bytes lang; es ist keine Szenendatei.</translation>
+        <translation>&quot;%1&quot; ist nur %2 Bytes lang; das ist keine Szenendatei.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; claims a logical length of %2 bytes at offset 2 but is %3 bytes long; it is not a scene file or it is damaged.</source>
-        <translation>&quot;%1&quot; gibt bei Offset 2 eine logische Länge von %2 Bytes an, ist aber %3 Bytes lang; es ist keine Szenendatei oder sie ist beschädigt.</translation>
+        <translation>&quot;%1&quot; gibt bei Offset 2 eine logische Länge von %2 Bytes an, ist aber %3 Bytes lang; das ist keine Szenendatei, oder sie ist beschädigt.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds no objects chunk; it is not a scene file.</source>
-        <translation>&quot;%1&quot; enthält keinen Objekt-Chunk; es ist keine Szenendatei.</translation>
+        <translation>&quot;%1&quot; enthält keinen Objekt-Chunk; das ist keine Szenendatei.</translation>
     </message>
     <message>
         <source>The objects chunk at offset %1 claims %2 bytes and runs past the logical end of the file at offset %3.</source>
@@ -998,7 +998,7 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
     </message>
     <message>
         <source>%1: its data holds %2 bytes besides a script of %3 bytes; nothing was written.</source>
-        <translation>%1: Ihre Daten enthalten neben einem Skript von %3 Bytes noch %2 Bytes; nichts wurde geschrieben.</translation>
+        <translation>%1: Die Daten der Definition enthalten neben einem Skript von %3 Bytes noch %2 Bytes; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>%1 failed: %2 The scene file was not changed.</source>
@@ -1054,7 +1054,7 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
     </message>
     <message>
         <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block.</source>
-        <translation>%1: Ihre Daten enthalten nur %2 Bytes, weniger als die 79 eines Verhaltensblocks.</translation>
+        <translation>%1: Die Daten der Definition enthalten nur %2 Bytes, weniger als die 79 eines Verhaltensblocks.</translation>
     </message>
     <message>
         <source>Importing a behaviour block into definition %1</source>
@@ -1062,7 +1062,7 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
     </message>
     <message>
         <source>%1: its data holds only %2 bytes, fewer than the 79 of a behaviour block; nothing was written.</source>
-        <translation>%1: Ihre Daten enthalten nur %2 Bytes, weniger als die 79 eines Verhaltensblocks; nichts wurde geschrieben.</translation>
+        <translation>%1: Die Daten der Definition enthalten nur %2 Bytes, weniger als die 79 eines Verhaltensblocks; nichts wurde geschrieben.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds %2 bytes; a behaviour block has 79.</source>

@@ -845,7 +845,11 @@ bool sceneedit::splice(const Splice &edit, const QString &what)
         return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
     }
     QByteArray oldText(qsizetype(edit.tail - edit.text), '\0');
-    if (!readAt(scene_file, edit.text, oldText.data(), oldText.size(), sceneName()))
+    // A growing edit also overwrites bytes behind the logical end; they are
+    // no content, but undoing the edit puts them back as well.
+    QByteArray behind(qsizetype(qBound(qint64(0), delta, oldSize - oldLength)), '\0');
+    if (!readAt(scene_file, edit.text, oldText.data(), oldText.size(), sceneName())
+        || !readAt(scene_file, oldLength, behind.data(), behind.size(), sceneName()))
         return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
 
     // The whole old tail is safe on disk before the first byte of the scene
@@ -889,7 +893,7 @@ bool sceneedit::splice(const Splice &edit, const QString &what)
     }
 
     const QString cause = error;
-    if (undoSplice(edit, oldText, oldSize, oldLength))
+    if (undoSplice(edit, oldText, behind, oldSize, oldLength))
         return fail(tr("%1 failed: %2 The scene file was restored as it was.").arg(what, cause));
     // Nothing more can be done from here: keep the saved bytes for the user.
     keepWorkFiles = true;
@@ -904,8 +908,8 @@ bool sceneedit::splice(const Splice &edit, const QString &what)
                     .arg(puffer));
 }
 
-bool sceneedit::undoSplice(const Splice &edit, const QByteArray &oldText, qint64 oldSize,
-                           qint64 oldLength)
+bool sceneedit::undoSplice(const Splice &edit, const QByteArray &oldText,
+                           const QByteArray &behind, qint64 oldSize, qint64 oldLength)
 {
     // Every step is tried even after one fails: each one that succeeds
     // leaves less to repair by hand.
@@ -923,6 +927,7 @@ bool sceneedit::undoSplice(const Splice &edit, const QByteArray &oldText, qint64
     ok = copyBlocks(puffer_file, tr("the work file"), 0, scene_file, sceneName(), edit.tail,
                     oldLength - edit.tail)
          && ok;
+    ok = writeAt(scene_file, oldLength, behind.constData(), behind.size(), sceneName()) && ok;
     ok = io->flush(scene_file) && ok;
     return ok;
 }

@@ -108,8 +108,8 @@ private:
                     const QString &toName, qint64 toOffset, qint64 count);
 
     bool splice(const Splice &edit, const QString &what);
-    bool undoSplice(const Splice &edit, const QByteArray &oldText, qint64 oldSize,
-                    qint64 oldLength);
+    bool undoSplice(const Splice &edit, const QByteArray &oldText, const QByteArray &behind,
+                    qint64 oldSize, qint64 oldLength);
     bool checkDelta(const QString &what, qint64 stored, const char *text, int delta,
                     qint64 &newCount);
     std::FILE *openFragment(const char *path, bool forWriting, QString &fileName);

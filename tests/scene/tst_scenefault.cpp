@@ -64,6 +64,8 @@ void tst_SceneFault::initTestCase()
     for (int i = 0; i < 600000; ++i)
         big.script.append(char('a' + i % 23));
     scene.definitions.push_back(big);
+    // Growing edits run into these bytes and then past the physical end.
+    scene.behindLogicalEnd = "ZZZZ";
     before = build(scene);
     QVERIFY(writeFile(QFile::decodeName(native("object.vtr")), objectRecord(scene.objects[0])));
     QVERIFY(writeFile(QFile::decodeName(native("definition.vtr")),

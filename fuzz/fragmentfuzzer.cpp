@@ -1,6 +1,9 @@
 // Arbitrary bytes as a fragment imported into a valid scene file. The first
 // input byte picks the import (object, definition or behaviour block, and for
-// a behaviour block the definition it lands on); the rest is the fragment.
+// a behaviour block the definition it lands on) and, in its high bit, whether
+// the record's length field is set to the fragment's size first, so that
+// mutated records get past that check to the deeper ones. The rest is the
+// fragment.
 // A refused import leaves the scene file byte for byte as it was; an accepted
 // one keeps every entry listed before and lists the new record last.
 
@@ -8,6 +11,7 @@
 #include "scenelisting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -16,6 +20,16 @@
 namespace {
 
 QTemporaryDir *folder = nullptr;
+QString workFolder;
+
+void checkWorkFolderEmpty()
+{
+    if (!QDir(workFolder).isEmpty()) {
+        QDir(workFolder).removeRecursively();
+        QDir().mkpath(workFolder);
+        fuzzFailure("a model left its work folder behind");
+    }
+}
 QByteArray baseScene;
 int baseObjectRecords = 0;
 int baseDefinitionRecords = 0;
@@ -52,6 +66,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     if (!dir.isValid())
         fuzzFailure("no temporary folder");
     folder = &dir;
+    // The models make their work folders here, so that one left behind shows.
+    workFolder = dir.filePath(QStringLiteral("work"));
+    if (!QDir().mkpath(workFolder))
+        fuzzFailure("no work folder");
+    qputenv("TMPDIR", QFile::encodeName(workFolder));
     const scenebuilder::Scene scene = scenebuilder::sampleScene();
     baseScene = scenebuilder::build(scene);
     baseObjectRecords = int(scene.objects.size());
@@ -59,13 +78,17 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+void importOne(const std::uint8_t *data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    const int operation = data[0] % 3;
-    const int pick = data[0] / 3;
-    const QByteArray fragment(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const int operation = (data[0] & 0x7f) % 3;
+    const int pick = (data[0] & 0x7f) / 3;
+    QByteArray fragment(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    if ((data[0] & 0x80) && fragment.size() >= 6) {
+        for (int i = 0; i < 4; ++i)
+            fragment[2 + i] = char((quint32(fragment.size()) >> (8 * i)) & 0xff);
+    }
 
     const QString scenePath = folder->filePath(QStringLiteral("scene2.bin"));
     const QString fragmentPath = folder->filePath(QStringLiteral("piece.vtr"));
@@ -100,7 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzzFailure("import refused without a reason");
         if (readOrFail(scenePath) != baseScene)
             fuzzFailure("a refused import changed the scene file");
-        return 0;
+        return;
     }
 
     const QByteArray after = readOrFail(scenePath);
@@ -165,5 +188,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             fuzzFailure("a behaviour import changed the file's size");
         break;
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    importOne(data, size);
+    checkWorkFolderEmpty();
     return 0;
 }

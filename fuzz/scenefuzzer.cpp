@@ -5,6 +5,7 @@
 #include "scenelisting.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -13,6 +14,16 @@
 namespace {
 
 QTemporaryDir *folder = nullptr;
+QString workFolder;
+
+void checkWorkFolderEmpty()
+{
+    if (!QDir(workFolder).isEmpty()) {
+        QDir(workFolder).removeRecursively();
+        QDir().mkpath(workFolder);
+        fuzzFailure("a model left its work folder behind");
+    }
+}
 
 } // namespace
 
@@ -23,6 +34,11 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     if (!dir.isValid())
         fuzzFailure("no temporary folder");
     folder = &dir;
+    // The models make their work folders here, so that one left behind shows.
+    workFolder = dir.filePath(QStringLiteral("work"));
+    if (!QDir().mkpath(workFolder))
+        fuzzFailure("no work folder");
+    qputenv("TMPDIR", QFile::encodeName(workFolder));
     return 0;
 }
 
@@ -45,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
     }
 
+    checkWorkFolderEmpty();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.readAll() != bytes)
         fuzzFailure("the scene file changed although nothing was written");

@@ -86,6 +86,12 @@ int main(int argc, char **argv)
     ok = ok && put(fragments, "definition-enemy.bin", fragmentInput(1, definitionRecord(sample.definitions[1])));
     ok = ok && put(fragments, "definition-other.bin", fragmentInput(1, definitionRecord(sample.definitions[2])));
     ok = ok && put(fragments, "definition-long.bin", fragmentInput(1, definitionRecord(longDefinition)));
+    // With the high bit set the record's length field is set to the size.
+    QByteArray shortened = objectRecord(sample.objects[0]);
+    shortened.chop(3);
+    ok = ok && put(fragments, "object-length-fixed.bin", fragmentInput(char(0x80), shortened));
+    QByteArray grown = definitionRecord(sample.definitions[1]) + QByteArray("\x00\x00", 2);
+    ok = ok && put(fragments, "definition-length-fixed.bin", fragmentInput(char(0x81), grown));
     // Operation byte 2 + 3 * k imports the block into the k-th definition.
     ok = ok && put(fragments, "behaviour-enemy.bin", fragmentInput(2 + 3 * 1, behaviourBlock(sample.definitions[4])));
     ok = ok && put(fragments, "behaviour-short-definition.bin", fragmentInput(2, behaviourBlock(sample.definitions[1])));

@@ -158,6 +158,7 @@ void tst_SceneFault::everyCallMayFail()
         FailingIo io;
         QString workFolder;
         bool kept = false;
+        bool keptTail = false;
         {
             sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
             QVERIFY(model.isOpen());
@@ -190,14 +191,18 @@ void tst_SceneFault::everyCallMayFail()
                 QVERIFY2(now == before, qPrintable(where + QLatin1String(": ") + error));
             } else if (error.contains(QStringLiteral("puffer.dat"))) {
                 QVERIFY2(error.contains(workFolder), qPrintable(error));
+                keptTail = true;
             }
             // A failed export leaves no half-written fragment behind.
             if (op >= ExportObject && !always)
                 QVERIFY2(!QFile::exists(dir.filePath(QStringLiteral("out.vtr"))),
                          qPrintable(where));
         }
-        if (kept && QFile::exists(workFolder + QStringLiteral("/puffer.dat")))
+        // A model that could not restore its file keeps the saved tail.
+        if (keptTail) {
+            QVERIFY(QFile::exists(workFolder + QStringLiteral("/puffer.dat")));
             QVERIFY(QDir(workFolder).removeRecursively());
+        }
     }
     QVERIFY(n > 3);
     QVERIFY(n < 10000);

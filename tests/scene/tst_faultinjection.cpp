@@ -187,7 +187,8 @@ private slots:
 private:
     QTemporaryDir dir;
     QString workFolders;
-    QByteArray original;
+    QByteArray originalPlain;
+    QByteArray originalWithStaleBytes;
 };
 
 void TestFaultInjection::initTestCase()
@@ -198,8 +199,10 @@ void TestFaultInjection::initTestCase()
     workFolders = dir.filePath(QStringLiteral("work"));
     QVERIFY(QDir().mkpath(workFolders));
     qputenv("TMPDIR", QFile::encodeName(workFolders));
-    const scenebuilder::Scene scene = testScene();
-    original = scenebuilder::build(scene);
+    scenebuilder::Scene scene = testScene();
+    originalPlain = scenebuilder::build(scene);
+    scene.behindLogicalEnd = QByteArray("stale bytes of an older, longer content ").repeated(50);
+    originalWithStaleBytes = scenebuilder::build(scene);
     const QDir d(dir.path());
     QVERIFY(scenebuilder::writeFile(d.filePath(QStringLiteral("object.vtr")),
                                     scenebuilder::objectRecord(scene.objects.at(0))));
@@ -211,26 +214,44 @@ void TestFaultInjection::everyFailingCall_data()
 {
     QTest::addColumn<int>("operation");
     QTest::addColumn<bool>("changesScene");
+    QTest::addColumn<bool>("bytesBehindEnd");
 
-    QTest::newRow("object name grows") << int(ObjectNameGrows) << true;
-    QTest::newRow("object name shrinks") << int(ObjectNameShrinks) << true;
-    QTest::newRow("object model grows") << int(ObjectModelGrows) << true;
-    QTest::newRow("object model shrinks") << int(ObjectModelShrinks) << true;
-    QTest::newRow("definition name grows") << int(DefinitionNameGrows) << true;
-    QTest::newRow("definition name shrinks") << int(DefinitionNameShrinks) << true;
-    QTest::newRow("script grows") << int(ScriptGrows) << true;
-    QTest::newRow("enemy script shrinks") << int(EnemyScriptShrinks) << true;
-    QTest::newRow("object import") << int(ImportObject) << true;
-    QTest::newRow("definition import") << int(ImportDefinition) << true;
-    QTest::newRow("object export") << int(ExportObject) << false;
-    QTest::newRow("definition export") << int(ExportDefinition) << false;
-    QTest::newRow("behaviour export") << int(ExportBehaviour) << false;
+    const struct {
+        const char *name;
+        Operation operation;
+        bool changesScene;
+    } operations[] = {
+        {"object name grows", ObjectNameGrows, true},
+        {"object name shrinks", ObjectNameShrinks, true},
+        {"object model grows", ObjectModelGrows, true},
+        {"object model shrinks", ObjectModelShrinks, true},
+        {"definition name grows", DefinitionNameGrows, true},
+        {"definition name shrinks", DefinitionNameShrinks, true},
+        {"script grows", ScriptGrows, true},
+        {"enemy script shrinks", EnemyScriptShrinks, true},
+        {"object import", ImportObject, true},
+        {"definition import", ImportDefinition, true},
+        {"object export", ExportObject, false},
+        {"definition export", ExportDefinition, false},
+        {"behaviour export", ExportBehaviour, false},
+    };
+    // Earlier shrinking edits leave old bytes behind the logical end; a
+    // growing edit overwrites some of them, and undoing it must bring them
+    // back as well.
+    for (const bool behind : {false, true}) {
+        for (const auto &op : operations) {
+            QTest::addRow("%s%s", op.name, behind ? ", bytes behind the end" : "")
+                << int(op.operation) << op.changesScene << behind;
+        }
+    }
 }
 
 void TestFaultInjection::everyFailingCall()
 {
     QFETCH(int, operation);
     QFETCH(bool, changesScene);
+    QFETCH(bool, bytesBehindEnd);
+    const QByteArray &original = bytesBehindEnd ? originalWithStaleBytes : originalPlain;
     const QDir d(dir.path());
     const QString scenePath = d.filePath(QStringLiteral("scene2.bin"));
     const QByteArray encoded = QFile::encodeName(scenePath);

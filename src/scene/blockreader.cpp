@@ -34,9 +34,7 @@ bool BlockReader::fill(qint64 at, char *out, qint64 count)
                     "sceneedit",
                     "\"%1\" ends at offset %2, before the %3 bytes expected there; "
                     "it may have been changed by another program.")
-                    .arg(name)
-                    .arg(at + got)
-                    .arg(count);
+                    .arg(name, QString::number(at + got), QString::number(count));
         return false;
     }
     return true;
@@ -48,10 +46,10 @@ bool BlockReader::read(qint64 at, char *out, qint64 count)
         error = QCoreApplication::translate(
                     "sceneedit", "Reading %1 bytes at offset %2 would run past the end of \"%3\" "
                                  "(%4 bytes).")
-                    .arg(count)
-                    .arg(at)
-                    .arg(name)
-                    .arg(fileSize);
+                    .arg(QString::number(count),
+                         QString::number(at),
+                         name,
+                         QString::number(fileSize));
         return false;
     }
     if (count == 0)

@@ -176,13 +176,12 @@ bool sceneedit::findChunks()
         return failIo(tr("Finding the size of"), sceneName());
     if (physical_size > maxFileLength)
         return fail(tr("\"%1\" is %2 bytes long; a scene file holds at most %3 bytes.")
-                        .arg(sceneName())
-                        .arg(physical_size)
-                        .arg(maxFileLength));
+                        .arg(sceneName(),
+                             QString::number(physical_size),
+                             QString::number(maxFileLength)));
     if (physical_size < 6)
         return fail(tr("\"%1\" is only %2 bytes long; it is not a scene file.")
-                        .arg(sceneName())
-                        .arg(physical_size));
+                        .arg(sceneName(), QString::number(physical_size)));
     BlockReader reader(io, scene_file, physical_size, sceneName());
     quint32 logical = 0;
     if (!reader.readU32(2, logical))
@@ -190,9 +189,9 @@ bool sceneedit::findChunks()
     if (qint64(logical) > physical_size || logical < 6)
         return fail(tr("\"%1\" claims a logical length of %2 bytes at offset 2 but is %3 bytes "
                        "long; it is not a scene file or it is damaged.")
-                        .arg(sceneName())
-                        .arg(logical)
-                        .arg(physical_size));
+                        .arg(sceneName(),
+                             QString::number(logical),
+                             QString::number(physical_size)));
     file_length = qint32(logical);
 
     // The first object record right behind an objects chunk header marks
@@ -404,8 +403,7 @@ bool sceneedit::readAt(std::FILE *file, qint64 offset, char *out, qint64 count,
     if (got < count)
         return fail(tr("\"%1\" ends before offset %2; it may have been changed by another "
                        "program.")
-                        .arg(fileName)
-                        .arg(offset + count));
+                        .arg(fileName, QString::number(offset + count)));
     return true;
 }
 
@@ -670,10 +668,10 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
                         .arg(cause));
     return fail(tr("Writing the placement of object %1 failed: %2 The old placement could not "
                    "be restored; the %3 bytes at offset %4 may be damaged.")
-                    .arg(index)
-                    .arg(cause)
-                    .arg(span)
-                    .arg(at));
+                    .arg(QString::number(index),
+                         cause,
+                         QString::number(span),
+                         QString::number(at)));
 }
 
 bool sceneedit::checkDelta(const QString &what, qint64 stored, const char *text, int delta,
@@ -902,10 +900,11 @@ bool sceneedit::splice(const Splice &edit, const QString &what)
     defobj_current = false;
     return fail(tr("%1 failed: %2 The scene file could not be restored and may be damaged. "
                    "Its old bytes from offset %3 to %4 are kept at the start of \"%5\".")
-                    .arg(what, cause)
-                    .arg(edit.tail)
-                    .arg(oldLength)
-                    .arg(puffer));
+                    .arg(what,
+                         cause,
+                         QString::number(edit.tail),
+                         QString::number(oldLength),
+                         puffer));
 }
 
 bool sceneedit::undoSplice(const Splice &edit, const QByteArray &oldText,
@@ -1027,7 +1026,8 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
     const qint64 size = io->size(file);
     bool ok = size >= 0 ? true : failIo(tr("Finding the size of"), fileName);
     if (ok && size < 79)
-        ok = fail(tr("\"%1\" holds %2 bytes; a behaviour block has 79.").arg(fileName).arg(size));
+        ok = fail(tr("\"%1\" holds %2 bytes; a behaviour block has 79.")
+                      .arg(fileName, QString::number(size)));
     if (ok)
         ok = readAt(file, 0, block.data(), 79, fileName);
     // Nothing was written to it: a failing close loses nothing.
@@ -1045,8 +1045,7 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
         return fail(tr("%1 failed: %2 The old block was restored.").arg(what, cause));
     return fail(tr("%1 failed: %2 The old block could not be restored; the 79 bytes at offset "
                    "%3 may be damaged.")
-                    .arg(what, cause)
-                    .arg(at));
+                    .arg(what, cause, QString::number(at)));
 }
 
 bool sceneedit::importFull(const char *path, bool object)
@@ -1097,9 +1096,7 @@ bool sceneedit::importFull(const char *path, bool object)
     if (end != size)
         return fail(tr("%1 failed: \"%2\" holds %3 bytes, but its record claims %4; a fragment "
                        "holds exactly one record.")
-                        .arg(what, fileName)
-                        .arg(size)
-                        .arg(end));
+                        .arg(what, fileName, QString::number(size), QString::number(end)));
 
     Splice edit;
     const qint64 at = object ? qint64(defobj_chunk_offset)

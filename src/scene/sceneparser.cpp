@@ -227,18 +227,18 @@ bool SceneParser::parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out
         if (room < 0)
             return fail(tr("The data of definition \"%1\" at offset %2 holds %3 bytes, too few "
                            "for its script length.")
-                            .arg(QString::fromLatin1(out.name))
-                            .arg(at)
-                            .arg(qint64(dataLength) - 6));
+                            .arg(QString::fromLatin1(out.name),
+                                 QString::number(at),
+                                 QString::number(qint64(dataLength) - 6)));
         if (!reader.readU32(r.data_offset + prefix, script))
             return readFailed();
         if (qint64(script) > room)
             return fail(tr("The script of definition \"%1\" at offset %2 claims %3 bytes, but "
                            "its data has room for %4.")
-                            .arg(QString::fromLatin1(out.name))
-                            .arg(at)
-                            .arg(script)
-                            .arg(room));
+                            .arg(QString::fromLatin1(out.name),
+                                 QString::number(at),
+                                 QString::number(script),
+                                 QString::number(room)));
         out.scriptLength = qint64(script);
     }
     return true;

@@ -213,6 +213,14 @@ void tst_SceneOpen::refusesMissingAndHugeFiles()
     QVERIFY2(missing.errorString().contains(QStringLiteral("could not be opened")),
              qPrintable(missing.errorString()));
 
+    // Placeholders in a path stay as they are in the message.
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("a%1b%2")));
+    const QString odd = dir.filePath(QStringLiteral("a%1b%2/scene2.bin"));
+    QVERIFY(writeFile(odd, QByteArray(40, 'x')));
+    sceneedit oddModel(QFile::encodeName(odd).constData());
+    QVERIFY(!oddModel.isOpen());
+    QVERIFY2(oddModel.errorString().contains(odd), qPrintable(oddModel.errorString()));
+
     // A sparse file one byte over the limit costs no disk space.
     const QString path = dir.filePath(QStringLiteral("huge.bin"));
     QByteArray start = build(sampleScene());

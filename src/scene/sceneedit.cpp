@@ -950,17 +950,27 @@ std::FILE *sceneedit::openFragment(const char *path, bool forWriting, QString &f
     return file;
 }
 
+bool sceneedit::isSceneFile(const char *path) const
+{
+    if (!path)
+        return false;
+    const QString target = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
+    return !target.isEmpty() && target == QFileInfo(sceneName()).canonicalFilePath();
+}
+
+bool sceneedit::failSceneFile(const QString &what, const char *path)
+{
+    return fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
+                   "written.")
+                    .arg(what, QFile::decodeName(path)));
+}
+
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
 {
     // Creating the fragment empties its file first: aimed at the open scene
     // file by mistake, an export would wipe it out.
-    if (path) {
-        const QString target = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
-        if (!target.isEmpty() && target == QFileInfo(sceneName()).canonicalFilePath())
-            return fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
-                           "written.")
-                            .arg(what, QFile::decodeName(path)));
-    }
+    if (isSceneFile(path))
+        return failSceneFile(what, path);
     QString fileName;
     std::FILE *file = openFragment(path, true, fileName);
     if (!file)
@@ -1053,6 +1063,9 @@ bool sceneedit::importFull(const char *path, bool object)
     const QString what = object ? tr("Importing an object") : tr("Importing a definition");
     if (!ensureOpen() || !checkFrame())
         return failedTo(what);
+    // Read while it is being rewritten, the file would insert a moving target.
+    if (isSceneFile(path))
+        return failSceneFile(what, path);
     QString fileName;
     std::FILE *file = openFragment(path, false, fileName);
     if (!file)

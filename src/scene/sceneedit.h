@@ -114,6 +114,8 @@ private:
                     qint64 &newCount);
     std::FILE *openFragment(const char *path, bool forWriting, QString &fileName);
     bool closeFragment(std::FILE *file, const QString &fileName, bool written);
+    [[nodiscard]] bool isSceneFile(const char *path) const;
+    bool failSceneFile(const QString &what, const char *path);
     bool exportRange(qint64 offset, qint64 count, const char *path, const QString &what);
     bool importFull(const char *path, bool object);
 

@@ -165,6 +165,8 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
         1, native(dir.path() + QStringLiteral("/./scene2.bin")).constData()));
     QVERIFY2(model.errorString().contains(QStringLiteral("open scene file")),
              qPrintable(model.errorString()));
+    QVERIFY(!model.import_sector_full(native(path("scene2.bin")).constData()));
+    QVERIFY(model.errorString().contains(QStringLiteral("open scene file")));
     QCOMPARE(readFile(path("scene2.bin")), before);
 }
 

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -33,12 +35,7 @@ class ModalDriver : public QObject
 public:
     using Answer = std::function<void(QWidget *)>;
 
-    ModalDriver()
-    {
-        timer.setInterval(10);
-        connect(&timer, &QTimer::timeout, this, &ModalDriver::poll);
-        timer.start();
-    }
+    ModalDriver() { schedule(); }
 
     void then(Answer answer) { answers.push_back(std::move(answer)); }
 
@@ -47,6 +44,11 @@ public:
         return [path](QWidget *w) {
             if (auto *dialog = qobject_cast<QFileDialog *>(w)) {
                 dialog->selectFile(path);
+                // selectFile changes the folder in the background and leaves
+                // only the bare name in the edit; with the whole path there,
+                // the dialog cannot answer with the file of another folder.
+                if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                    edit->setText(QFileInfo(path).absoluteFilePath());
                 static_cast<QDialog *>(dialog)->accept();
             } else {
                 w->close();
@@ -81,8 +83,15 @@ private:
             w->close();
     }
 
+    // A chain of single shots rather than one repeating timer: an answer can
+    // open the next dialog (a replace question) in a nested event loop, and
+    // the next poll must run meanwhile, which a timer never does while its
+    // own slot is still running.
+    void schedule() { QTimer::singleShot(10, this, &ModalDriver::poll); }
+
     void poll()
     {
+        schedule();
         QWidget *w = QApplication::activeModalWidget();
         if (!w) {
             current = nullptr;
@@ -111,7 +120,6 @@ private:
             closeModal(w);
     }
 
-    QTimer timer;
     std::deque<Answer> answers;
     QPointer<QWidget> current;
     int waited = 0;

@@ -1,0 +1,625 @@
+// The edit commands of the main window, driven as a user drives them, with
+// the scene file's bytes checked against the builder afterwards: renames,
+// the two Apply buttons, script saves, fragments, and the language choice.
+
+#include "tst_mainwidget_support.h"
+
+#include "objectwidget.h"
+#include "sceneedit.h"
+#include "scriptmainwindow.h"
+#include "scriptworkspace.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTranslator>
+
+using namespace mwtest;
+using scenebuilder::Scene;
+
+namespace {
+
+const QByteArray behaviourA(79, '\x0a');
+const QByteArray behaviourB = QByteArray(40, '\x0b') + QByteArray(39, '\x0c');
+
+Scene editScene()
+{
+    Scene s;
+    s.objects.push_back(object("Door", "door_wood",
+                               {1234.5678f, 0.5f, -88.125f, 0.1f, 0.2f, 0.3f, 0.9f, 1, 1, 1}));
+    s.objects.push_back(object("crate_obj", "crate"));
+    s.objects.push_back(object("Lamp"));
+    s.definitions.push_back(definition("Intro", 5, "a\r\nb"));
+    s.definitions.push_back(definition("GuardA", 27, "x", behaviourA));
+    s.definitions.push_back(definition("GuardB", 27, "y", behaviourB));
+    s.definitions.push_back(definition("Lamp", 1));
+    return s;
+}
+
+QStringList boxesIn(const QStringList &seen)
+{
+    return seen.filter(QStringLiteral("box|"));
+}
+
+} // namespace
+
+class TestMainWidgetEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void rename_data();
+    void rename();
+    void renameRefusesCharacterOutsideLatin1();
+    void placementApply_data();
+    void placementApply();
+    void modelAppliesInARow();
+    void modelRefusesCharacterOutsideLatin1();
+    void scriptApply_data();
+    void scriptApply();
+    void exportAndImportObject();
+    void definitionIntoAnotherFile();
+    void behaviourCopiedBetweenEnemies();
+    void behaviourCommandsNeedType27_data();
+    void behaviourCommandsNeedType27();
+    void brokenFragmentRefused_data();
+    void brokenFragmentRefused();
+    void exportOntoFilesInUseRefused_data();
+    void exportOntoFilesInUseRefused();
+    void languageStored_data();
+    void languageStored();
+    void germanStart();
+
+private:
+    void open(MainWidget &w, const QString &path);
+    QString writeScene(const QString &name, const Scene &scene);
+    // The file as the builder would write the scene; a shrinking write may
+    // leave bytes behind the logical end, which are not compared.
+    void compareWithScene(const QString &path, const Scene &scene,
+                          const Scene *original = nullptr);
+
+    QTemporaryDir dir;
+    ModalDriver *driver = nullptr;
+};
+
+void TestMainWidgetEdit::init()
+{
+    resetEnvironment();
+    QVERIFY(dir.isValid());
+    driver = new ModalDriver;
+}
+
+void TestMainWidgetEdit::cleanup()
+{
+    delete driver;
+    driver = nullptr;
+    resetEnvironment();
+}
+
+QString TestMainWidgetEdit::writeScene(const QString &name, const Scene &scene)
+{
+    const QString path = dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    if (!scenebuilder::writeFile(path, scenebuilder::build(scene)))
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void TestMainWidgetEdit::open(MainWidget &w, const QString &path)
+{
+    driver->then(ModalDriver::chooseFile(path));
+    w.OpenFile();
+    QVERIFY(w.scene);
+    driver->seen.clear();
+}
+
+void TestMainWidgetEdit::compareWithScene(const QString &path, const Scene &scene,
+                                          const Scene *original)
+{
+    QByteArray expected = scenebuilder::build(scene);
+    if (original) {
+        // The length of an object's 0x4011 sub-record belongs to no length
+        // chain: a name or model of another size leaves it as it was.
+        const QByteArray before = scenebuilder::build(*original);
+        for (int i = 0; i < int(original->objects.size()) && i < int(scene.objects.size()); ++i) {
+            const qint64 from = scenebuilder::objectRecordOffset(*original, i) + 8;
+            const qint64 to = scenebuilder::objectRecordOffset(scene, i) + 8;
+            expected.replace(int(to), 4, before.mid(int(from), 4));
+        }
+    }
+    const QByteArray actual = scenebuilder::readFile(path);
+    QVERIFY(actual.size() >= expected.size());
+    QCOMPARE(actual.left(expected.size()), expected);
+}
+
+void TestMainWidgetEdit::rename_data()
+{
+    QTest::addColumn<bool>("definitionList");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("newName");
+
+    QTest::newRow("object longer") << false << 1 << "Door2";
+    QTest::newRow("object same name") << false << 1 << "Door";
+    QTest::newRow("object shorter") << false << 2 << "c";
+    QTest::newRow("object with Latin-1 letter") << false << 3 << "L\u00e4mpchen";
+    QTest::newRow("definition longer") << true << 2 << "GuardA_Harbour";
+    QTest::newRow("definition empty") << true << 1 << "";
+}
+
+void TestMainWidgetEdit::rename()
+{
+    QFETCH(bool, definitionList);
+    QFETCH(int, entry);
+    QFETCH(QString, newName);
+
+    Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    if (definitionList)
+        w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    EntryList *list = definitionList ? w.listTab->objectDefinitionsTree : w.listTab->objectsTree;
+    QTreeWidgetItem *row = rowOf(list, entry);
+    QVERIFY(row);
+    list->setCurrentItem(row);
+    const QString panelTitle = w.objectWidget->titleLabel->text();
+
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    list->startRename(row);
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(newName);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(driver->idle());
+    QCOMPARE(boxesIn(driver->seen),
+             QStringList{"box|Renaming...|Vantor Editor is going to rename this item. This may "
+                         "take some time."});
+
+    (definitionList ? scene.definitions[std::size_t(entry - 1)].name
+                    : scene.objects[std::size_t(entry - 1)].name) = newName.toLatin1();
+    QTRY_COMPARE(rowOf(list, entry)->text(1), newName);
+    const Scene original = editScene();
+    compareWithScene(path, scene, &original);
+    QCOMPARE(rowOf(list, entry)->text(0), newName);
+    // The refill puts the user back on the renamed entry, and the panel keeps
+    // what it showed.
+    QCOMPARE(list->currentItem(), rowOf(list, entry));
+    QCOMPARE(w.objectWidget->titleLabel->text(), panelTitle);
+    QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidgetEdit::renameRefusesCharacterOutsideLatin1()
+{
+    const Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    EntryList *list = w.listTab->objectsTree;
+    list->setCurrentItem(rowOf(list, 1));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    list->startRename(rowOf(list, 1));
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("Door\u20ac"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(driver->idle());
+    QTRY_COMPARE(rowOf(list, 1)->text(0), QStringLiteral("Door"));
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.first()));
+    QVERIFY(boxes.first().contains(QStringLiteral("\u20ac")));
+    QCOMPARE(scenebuilder::readFile(path), before);
+}
+
+void TestMainWidgetEdit::placementApply_data()
+{
+    QTest::addColumn<QString>("text"); // a null text leaves the field untouched
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<float>("value");
+
+    QTest::newRow("untouched") << QString() << true << 0.5f;
+    QTest::newRow("exponent after a blank") << " 2.5e1" << true << 25.0f;
+    QTest::newRow("negative") << "-3" << true << -3.0f;
+    QTest::newRow("point first") << "+.5 " << true << 0.5f;
+    QTest::newRow("decimal comma") << "1,5" << false << 0.0f;
+    QTest::newRow("trailing letters") << "7.25xyz" << false << 0.0f;
+    QTest::newRow("letters") << "abc" << false << 0.0f;
+    QTest::newRow("cleared") << "" << false << 0.0f;
+    QTest::newRow("beyond float") << "1e40" << false << 0.0f;
+    QTest::newRow("not a number") << "nan" << false << 0.0f;
+    QTest::newRow("two numbers") << "1 2" << false << 0.0f;
+}
+
+void TestMainWidgetEdit::placementApply()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, accepted);
+    QFETCH(float, value);
+
+    Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1));
+    // The panel rounds to six digits; the file must not be rounded with it.
+    QCOMPARE(w.objectWidget->coordinateXEdit->text(), QStringLiteral("1234.57"));
+    if (!text.isNull())
+        w.objectWidget->coordinateYEdit->setText(text);
+    if (!accepted)
+        driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.objectWidget->applyStandardButton->click();
+
+    if (!accepted) {
+        QCOMPARE(scenebuilder::readFile(path), before);
+        const QStringList boxes = boxesIn(driver->seen);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().contains(QStringLiteral("Coordinate Y")), qPrintable(boxes.first()));
+        return;
+    }
+    scene.objects[0].placement[1] = value;
+    compareWithScene(path, scene);
+    QCOMPARE(driver->seen, QStringList{});
+}
+
+void TestMainWidgetEdit::modelAppliesInARow()
+{
+    Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 2));
+    QCOMPARE(w.objectWidget->modelEdit->text(), QStringLiteral("crate"));
+    for (const char *model : {"crate_big", "crate"}) {
+        w.objectWidget->modelEdit->setText(QString::fromLatin1(model));
+        w.objectWidget->applyModelButton->click();
+        QCOMPARE(w.objectWidget->oldModel, QString::fromLatin1(model));
+        scene.objects[1].model = model;
+        const Scene original = editScene();
+        compareWithScene(path, scene, &original);
+        QCOMPARE(rowOf(w.listTab->objectsTree, 2)->text(5), QString::fromLatin1(model));
+    }
+    QCOMPARE(driver->seen, QStringList{});
+}
+
+void TestMainWidgetEdit::modelRefusesCharacterOutsideLatin1()
+{
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 2));
+    w.objectWidget->modelEdit->setText(QStringLiteral("crate_\u0142"));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.objectWidget->applyModelButton->click();
+    QCOMPARE(boxesIn(driver->seen).size(), 1);
+    QCOMPARE(w.objectWidget->oldModel, QStringLiteral("crate"));
+    QCOMPARE(scenebuilder::readFile(path), before);
+}
+
+void TestMainWidgetEdit::scriptApply_data()
+{
+    QTest::addColumn<QString>("edited"); // a null text applies the window unedited
+    QTest::addColumn<QByteArray>("stored");
+
+    QTest::newRow("unchanged, delta 0") << QString() << QByteArray("a\r\nb");
+    QTest::newRow("third line, delta 3") << "a\nb\nc" << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("shorter") << "z" << QByteArray("z");
+}
+
+void TestMainWidgetEdit::scriptApply()
+{
+    QFETCH(QString, edited);
+    QFETCH(QByteArray, stored);
+
+    Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    QTreeWidgetItem *intro = rowOf(w.listTab->objectDefinitionsTree, 1);
+    emit w.listTab->objectDefinitionsTree->itemDoubleClicked(intro, 0);
+    const QList<QMdiSubWindow *> windows = w.scriptWindow->workspace->subWindowList();
+    QCOMPARE(windows.size(), 1);
+    QWidget *window = windows.first()->widget();
+    QTextEdit *editor = nullptr;
+    for (QTextEdit *edit : window->findChildren<QTextEdit *>())
+        if (!edit->isReadOnly())
+            editor = edit;
+    QVERIFY(editor);
+    if (!edited.isNull())
+        editor->setPlainText(edited);
+    auto *apply = window->findChild<QPushButton *>();
+    QVERIFY(apply);
+    apply->click();
+
+    scene.definitions[0].script = stored;
+    compareWithScene(path, scene);
+    QCOMPARE(driver->seen, QStringList{});
+    // A second Apply from the same window is worked out against what the
+    // first one stored.
+    editor->setPlainText(QStringLiteral("q\nr"));
+    apply->click();
+    scene.definitions[0].script = "q\r\nr";
+    compareWithScene(path, scene);
+    QCOMPARE(driver->seen, QStringList{});
+}
+
+void TestMainWidgetEdit::exportAndImportObject()
+{
+    Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    const QString fragment = dir.filePath(QStringLiteral("door"));
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1));
+
+    driver->then(ModalDriver::chooseFile(fragment));
+    w.exportSectorAction->trigger();
+    // No extension is added to the name the user gave.
+    QCOMPARE(scenebuilder::readFile(fragment), scenebuilder::objectRecord(scene.objects[0]));
+
+    driver->then(ModalDriver::chooseFile(fragment));
+    w.importSectorAction->trigger();
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 4);
+    QCOMPARE(rowOf(w.listTab->objectsTree, 4)->text(0), QStringLiteral("Door"));
+    QCOMPARE(rowOf(w.listTab->objectDefinitionsTree, 2)->text(0), QStringLiteral("GuardA"));
+    scene.objects.push_back(scene.objects[0]);
+    compareWithScene(path, scene);
+    QCOMPARE(driver->unexpected, 0);
+    QCOMPARE(boxesIn(driver->seen), QStringList{});
+}
+
+void TestMainWidgetEdit::definitionIntoAnotherFile()
+{
+    const Scene source = editScene();
+    const QString sourcePath = writeScene(QStringLiteral("a/scene2.bin"), source);
+    Scene target;
+    target.objects.push_back(object("Crane", "crane"));
+    target.definitions.push_back(definition("Crane_Script", 5, "end"));
+    const QString targetPath = writeScene(QStringLiteral("b/scene2.bin"), target);
+    const QString fragment = dir.filePath(QStringLiteral("guard.vtr"));
+
+    MainWidget w;
+    w.show();
+    open(w, sourcePath);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    w.listTab->objectDefinitionsTree->setCurrentItem(rowOf(w.listTab->objectDefinitionsTree, 2));
+    driver->then(ModalDriver::chooseFile(fragment));
+    w.exportDefObjAction->trigger();
+    QCOMPARE(scenebuilder::readFile(fragment), scenebuilder::definitionRecord(source.definitions[1]));
+
+    open(w, targetPath);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ") + targetPath);
+    driver->then(ModalDriver::chooseFile(fragment));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.importDefObjAction->trigger();
+    QCOMPARE(boxesIn(driver->seen),
+             QStringList{"box|Hint|Please change the name of the imported object to a name "
+                         "which isn't used yet!"});
+    QCOMPARE(namesOf(w.listTab->objectDefinitionsTree), (QStringList{"Crane_Script", "GuardA"}));
+    target.definitions.push_back(source.definitions[1]);
+    compareWithScene(targetPath, target);
+    compareWithScene(sourcePath, source);
+}
+
+void TestMainWidgetEdit::behaviourCopiedBetweenEnemies()
+{
+    Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    const QString fragment = dir.filePath(QStringLiteral("behaviour.vtr"));
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    EntryList *list = w.listTab->objectDefinitionsTree;
+    list->setCurrentItem(rowOf(list, 2));
+    driver->then(ModalDriver::chooseFile(fragment));
+    w.exportBehaviorAction->trigger();
+    QCOMPARE(scenebuilder::readFile(fragment), behaviourA);
+
+    list->setCurrentItem(rowOf(list, 3));
+    driver->then(ModalDriver::chooseFile(fragment));
+    w.importBehaviorAction->trigger();
+    scene.definitions[2].prefix = behaviourA;
+    compareWithScene(path, scene);
+    QCOMPARE(rowOf(list, 3)->text(0), QStringLiteral("GuardB"));
+    QCOMPARE(list->currentItem(), rowOf(list, 3));
+    QCOMPARE(boxesIn(driver->seen), QStringList{});
+}
+
+void TestMainWidgetEdit::behaviourCommandsNeedType27_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<int>("entry"); // 0: no current row
+    QTest::newRow("import, type 5") << true << 1;
+    QTest::newRow("export, type 5") << false << 1;
+    QTest::newRow("export, type 1") << false << 4;
+    QTest::newRow("import, no row") << true << 0;
+}
+
+void TestMainWidgetEdit::behaviourCommandsNeedType27()
+{
+    QFETCH(bool, import);
+    QFETCH(int, entry);
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    if (entry)
+        w.listTab->objectDefinitionsTree->setCurrentItem(rowOf(w.listTab->objectDefinitionsTree, entry));
+    driver->seen.clear();
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    (import ? w.importBehaviorAction : w.exportBehaviorAction)->trigger();
+    QCOMPARE(driver->seen,
+             QStringList{"box|Error|You must select an Enemy with Script. They are Type 27."});
+    QCOMPARE(scenebuilder::readFile(path), before);
+}
+
+void TestMainWidgetEdit::brokenFragmentRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QByteArray>("fragment");
+
+    const Scene scene = editScene();
+    QTest::newRow("text as object") << "sector" << QByteArray("not a record at all");
+    QTest::newRow("empty object") << "sector" << QByteArray();
+    QTest::newRow("definition as object")
+        << "sector" << scenebuilder::definitionRecord(scene.definitions[0]);
+    QTest::newRow("object as definition")
+        << "definition" << scenebuilder::objectRecord(scene.objects[0]);
+    QByteArray cut = scenebuilder::definitionRecord(scene.definitions[1]);
+    cut.chop(3);
+    QTest::newRow("cut definition") << "definition" << cut;
+    QTest::newRow("short behaviour") << "behaviour" << QByteArray(78, '\x01');
+}
+
+void TestMainWidgetEdit::brokenFragmentRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QByteArray, fragment);
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    const QString fragmentPath = dir.filePath(QStringLiteral("broken.vtr"));
+    QVERIFY(scenebuilder::writeFile(fragmentPath, fragment));
+
+    MainWidget w;
+    w.show();
+    open(w, path);
+    QAction *action = w.importSectorAction;
+    if (command != QLatin1String("sector")) {
+        w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+        w.listTab->objectDefinitionsTree->setCurrentItem(rowOf(w.listTab->objectDefinitionsTree, 2));
+        action = command == QLatin1String("definition") ? w.importDefObjAction
+                                                         : w.importBehaviorAction;
+    }
+    driver->then(ModalDriver::chooseFile(fragmentPath));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    action->trigger();
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.first()));
+    QCOMPARE(scenebuilder::readFile(path), before);
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 3);
+    QCOMPARE(w.listTab->objectDefinitionsTree->topLevelItemCount(), 4);
+}
+
+void TestMainWidgetEdit::exportOntoFilesInUseRefused_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("the scene file") << "scene";
+    QTest::newRow("a work file") << "work";
+}
+
+void TestMainWidgetEdit::exportOntoFilesInUseRefused()
+{
+    QFETCH(QString, target);
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    QString chosen = path;
+    if (target == QLatin1String("work")) {
+        QDir work(w.scene->workDirectory());
+        const QStringList files = work.entryList(QDir::Files);
+        QVERIFY(!files.isEmpty());
+        chosen = work.filePath(files.first());
+    }
+    const QByteArray chosenBefore = scenebuilder::readFile(chosen);
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1));
+    driver->then(ModalDriver::chooseFile(chosen));
+    driver->then(ModalDriver::press(QMessageBox::Yes)); // replace the existing file?
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.exportSectorAction->trigger();
+    const QStringList boxes = boxesIn(driver->seen);
+    QVERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.last().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.last()));
+    QCOMPARE(scenebuilder::readFile(path), before);
+    QCOMPARE(scenebuilder::readFile(chosen), chosenBefore);
+    // The model still works on intact files.
+    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 2));
+    QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("Object Nr. 2: crate_obj"));
+}
+
+void TestMainWidgetEdit::languageStored_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << "English";
+    QTest::newRow("German") << "German";
+    QTest::newRow("French") << "French";
+    QTest::newRow("Spanish") << "Spanish";
+}
+
+void TestMainWidgetEdit::languageStored()
+{
+    QFETCH(QString, language);
+    MainWidget w;
+    void (MainWidget::*slot)() = &MainWidget::setLanguageEnglish;
+    if (language == QLatin1String("German"))
+        slot = &MainWidget::setLanguageGerman;
+    else if (language == QLatin1String("French"))
+        slot = &MainWidget::setLanguageFrench;
+    else if (language == QLatin1String("Spanish"))
+        slot = &MainWidget::setLanguageSpanish;
+    // Start from another value, so that writing is seen even for English.
+    w.settings.setValue(QStringLiteral("language"), QStringLiteral("none"));
+    driver->then(ModalDriver::press(QMessageBox::No));
+    (w.*slot)();
+    QCOMPARE(driver->seen, QStringList{"box|Restart Vantor Editor?|To change the language, you "
+                                       "need to restart the Vantor Editor.\nDo you want to "
+                                       "close it now?"});
+    QCOMPARE(QSettings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+                 .value(QStringLiteral("language"))
+                 .toString(),
+             language);
+    // The running program keeps its texts until the next start.
+    QCOMPARE(w.fileMenu->title(), QStringLiteral("&File"));
+}
+
+void TestMainWidgetEdit::germanStart()
+{
+    const QString built = QStringLiteral(VTED_QM_DIR "/vted_de.qm");
+    if (!QFile::exists(built))
+        QSKIP("the German catalogue has not been built");
+    QDir().mkpath(QStringLiteral("language"));
+    QVERIFY(QFile::copy(built, QStringLiteral("language/vted_de.qm")));
+    QSettings(QStringLiteral("VantorEditor"), QStringLiteral("VantorEditor"))
+        .setValue(QStringLiteral("language"), QStringLiteral("German"));
+
+    QTranslator reference;
+    QVERIFY(reference.load(built));
+    const QString file = reference.translate("MainWidget", "&File");
+    QVERIFY2(!file.isEmpty() && file != QLatin1String("&File"), "no German text for &File");
+
+    MainWidget w;
+    QCOMPARE(w.fileMenu->title(), file);
+    QCOMPARE(w.importMenu->title(), reference.translate("MainWidget", "&Import"));
+    QCOMPARE(w.listDock->windowTitle(), reference.translate("MainWidget", "Object Tree"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: 1.2"));
+    QCOMPARE(w.languageMenu->actions().at(1)->text(), QStringLiteral("Deutsch"));
+}
+
+QTEST_MAIN(TestMainWidgetEdit)
+#include "tst_mainwidget_edit.moc"

@@ -68,6 +68,7 @@ private slots:
     void modelRefusesCharacterOutsideLatin1();
     void scriptApply_data();
     void scriptApply();
+    void staleScriptSaveRefused();
     void exportAndImportObject();
     void definitionIntoAnotherFile();
     void behaviourCopiedBetweenEnemies();
@@ -361,6 +362,24 @@ void TestMainWidgetEdit::scriptApply()
     scene.definitions[0].script = "q\r\nr";
     compareWithScene(path, scene);
     QCOMPARE(driver->seen, QStringList{});
+}
+
+void TestMainWidgetEdit::staleScriptSaveRefused()
+{
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    // The window believes the script has 9 bytes, the file holds 4 ("a", CR,
+    // LF, "b"): a write worked out from that would move the wrong bytes.
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    emit w.scriptWindow->workspace->SaveScript(1, QStringLiteral("new\ntext"), 9);
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.first()));
+    QCOMPARE(scenebuilder::readFile(path), before);
+    QCOMPARE(rowOf(w.listTab->objectDefinitionsTree, 1)->text(0), QStringLiteral("Intro"));
 }
 
 void TestMainWidgetEdit::exportAndImportObject()

@@ -196,19 +196,24 @@ bool sceneedit::findChunks()
 
     // The first object record right behind an objects chunk header marks
     // the objects chunk.
+    // Scanned in large blocks: a file that is no scene file at all may be
+    // searched to its end.
     qint64 found = -1;
-    for (qint64 p = 6; p + 2 <= physical_size; ++p) {
-        quint16 here = 0;
-        if (!reader.readU16(p, here))
+    constexpr qint64 scanBlock = 1024 * 1024;
+    QByteArray buffer;
+    for (qint64 start = 0; found < 0 && start + 8 <= physical_size; start += scanBlock) {
+        const qint64 length = qMin(scanBlock + 8, physical_size - start);
+        buffer.resize(qsizetype(length));
+        if (!reader.read(start, buffer.data(), length))
             return fail(reader.errorString());
-        if (here != objectRecordId)
-            continue;
-        quint16 before = 0;
-        if (!reader.readU16(p - 6, before))
-            return fail(reader.errorString());
-        if (before == objectsChunkId) {
-            found = p;
-            break;
+        const char *b = buffer.constData();
+        // i is the candidate chunk start, i + 6 its first record.
+        for (qint64 i = 0; i + 8 <= length; ++i) {
+            if (bytes::readU16(b + i + 6) == objectRecordId
+                && bytes::readU16(b + i) == objectsChunkId) {
+                found = start + i + 6;
+                break;
+            }
         }
     }
     if (found < 0)

@@ -34,6 +34,8 @@ private slots:
     void refusesBrokenFiles();
     void refusesMissingAndHugeFiles();
     void ignoresChunkLookalikes();
+    void findsObjectsAnywhere_data();
+    void findsObjectsAnywhere();
     void longTextsAreAnnouncedInFull();
     void objectWithoutSectorLink();
     void workFilesArePrivate();
@@ -261,6 +263,38 @@ void tst_SceneOpen::ignoresChunkLookalikes()
     renamed.definitions[1].name = "Soldier_Renamed";
     QCOMPARE(readFile(path), scenefiles::expectedAfter(bytes, u32At(bytes, 2),
                                                        scenefiles::content(renamed), true));
+}
+
+void tst_SceneOpen::findsObjectsAnywhere_data()
+{
+    QTest::addColumn<int>("before"); // bytes between the file header and the objects chunk
+
+    QTest::newRow("right behind the header") << 0;
+    // The search reads the file in blocks of 1 MiB; the chunk header and its
+    // first record may stand on both sides of a block's end.
+    for (int shift = -9; shift <= 2; ++shift)
+        QTest::addRow("chunk at 1 MiB %+d", shift) << 1024 * 1024 - 6 + shift;
+}
+
+void tst_SceneOpen::findsObjectsAnywhere()
+{
+    QFETCH(int, before);
+
+    Scene s = sampleScene();
+    // Halves of the pattern that must not be taken for it.
+    QByteArray filler(before, '\x11');
+    if (before >= 16) {
+        filler.replace(2, 2, QByteArray("\x00\x40", 2));
+        filler.replace(10, 2, QByteArray("\x10\x40", 2));
+    }
+    s.beforeObjects = filler;
+    const QString path = writeScene(build(s));
+    sceneedit model(QFile::encodeName(path).constData());
+    QVERIFY2(model.isOpen(), qPrintable(model.errorString()));
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+    QCOMPARE(spy.objects.size(), size_t(4));
+    QCOMPARE(spy.definitions.size(), s.definitions.size());
 }
 
 void tst_SceneOpen::longTextsAreAnnouncedInFull()

@@ -3,8 +3,9 @@
 //     linearly: see the fitted complexity line);
 //   - looking up the first and the last entry (should cost the same);
 //   - renaming the first object by one byte in files of 1, 16 and 64 MiB, and
-//     a plain block copy of the same file timed in the same run; the counter
-//     "vs_copy" is rename time / copy time;
+//     a plain block copy of the same file and the cp program on it, timed in
+//     the same run; the counters "vs_copy" and "vs_cp" are rename time / copy
+//     time;
 //   - peak resident memory of each benchmark (counter "peak_MiB"), which
 //     should stay far below the file's size.
 // The files are written record by record, never held whole in memory, so that
@@ -17,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -178,6 +180,7 @@ void BM_OpenAndWalk(benchmark::State &state)
         if (!model.generate_defobj_list() || !model.generate_sector_list())
             state.SkipWithError(qPrintable(model.errorString()));
     }
+    state.counters["file_MiB"] = double(QFile(QFile::decodeName(path)).size()) / (1024 * 1024);
     state.SetComplexityN(objects + objects / 5);
     state.SetItemsProcessed(state.iterations() * (objects + objects / 5));
     state.counters["peak_MiB"] = peakMemoryMiB();
@@ -249,6 +252,15 @@ double copySeconds(const QString &from, const QString &to)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The cp program itself, process start included.
+double cpSeconds(const QString &from, const QString &to)
+{
+    const auto start = Clock::now();
+    if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("--reflink=never"), from, to}) != 0)
+        return -1;
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // Renames the first object, one byte longer each time: the whole rest of the
 // file moves. Timed by hand so that the walks that a rename needs before it
 // (and the copy run beside it) stay out of the figure.
@@ -272,6 +284,7 @@ void BM_RenameFirstObject(benchmark::State &state)
                      });
     double renameTotal = 0;
     double copyTotal = 0;
+    double cpTotal = 0;
     resetPeakMemory();
     for (auto _ : state) {
         if (!model.generate_defobj_list() || !model.generate_sector_list()) {
@@ -289,12 +302,15 @@ void BM_RenameFirstObject(benchmark::State &state)
         state.SetIterationTime(seconds);
         renameTotal += seconds;
         copyTotal += copySeconds(path, copyPath);
+        cpTotal += cpSeconds(path, copyPath);
     }
     QFile::remove(copyPath);
     state.SetBytesProcessed(state.iterations() * QFile(path).size());
     state.counters["file_MiB"] = double(QFile(path).size()) / (1024 * 1024);
     state.counters["copy_ms"] = copyTotal * 1000 / double(state.iterations());
     state.counters["vs_copy"] = copyTotal > 0 ? renameTotal / copyTotal : 0;
+    state.counters["cp_ms"] = cpTotal * 1000 / double(state.iterations());
+    state.counters["vs_cp"] = cpTotal > 0 ? renameTotal / cpTotal : 0;
     state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(BM_RenameFirstObject)

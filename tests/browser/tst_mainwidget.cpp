@@ -314,7 +314,10 @@ void TestMainWidget::accelerators()
 void TestMainWidget::openSecondFile()
 {
     const QString first = writeScene(QStringLiteral("one/scene2.bin"), firstScene());
-    const QString second = writeScene(QStringLiteral("two words/scene2.bin"), secondScene());
+    // Blanks and letters outside ASCII in the folder name: the model gets the
+    // whole path in the system's own encoding.
+    const QString second =
+        writeScene(QStringLiteral("two w\u00f6rds \u20ac/scene2.bin"), secondScene());
     MainWidget w;
     w.show();
     openWith(w, first);
@@ -330,7 +333,6 @@ void TestMainWidget::openSecondFile()
     w.callDefObjScriptView(rowOf(w.listTab->objectDefinitionsTree, 1));
     QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
 
-    // A folder with a blank in its name: the model gets the whole path.
     openWith(w, second);
     QVERIFY(w.scene);
     QVERIFY(!firstModel);

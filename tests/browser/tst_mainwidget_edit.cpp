@@ -386,7 +386,7 @@ void TestMainWidgetEdit::exportAndImportObject()
 {
     Scene scene = editScene();
     const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
-    const QString fragment = dir.filePath(QStringLiteral("door"));
+    const QString fragment = dir.filePath(QStringLiteral("t\u00fcr \u20ac"));
     MainWidget w;
     w.show();
     open(w, path);

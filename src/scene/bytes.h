@@ -54,6 +54,20 @@ inline void writeF32(char *p, float f)
     writeU32(p, bits);
 }
 
+// A fixed-width text field of an index record holds a text's first bytes
+// and always ends in NUL; the full length is kept in a field of its own.
+inline void writeText(char *field, int width, const QByteArray &text)
+{
+    std::memset(field, 0, size_t(width));
+    std::memcpy(field, text.constData(), size_t(qMin<qsizetype>(text.size(), width - 1)));
+}
+
+inline void readText(char *field, const char *p, int width)
+{
+    std::memcpy(field, p, size_t(width));
+    field[width - 1] = '\0';
+}
+
 [[nodiscard]] inline QByteArray u32Bytes(quint32 v)
 {
     QByteArray out(4, '\0');

@@ -8,8 +8,7 @@ void ObjDefRecord::setName(const QByteArray &text)
 {
     // A longer name keeps its full length in name_length; the model reads the
     // rest from the scene file whenever the whole name is needed.
-    std::memset(name, 0, sizeof name);
-    std::memcpy(name, text.constData(), size_t(qMin<qsizetype>(text.size(), nameField - 1)));
+    bytes::writeText(name, nameField, text);
 }
 
 QByteArray ObjDefRecord::toBytes() const
@@ -34,8 +33,7 @@ ObjDefRecord ObjDefRecord::fromBytes(const char *p)
     r.record_offset = bytes::readI32(p + 4);
     r.record_length = bytes::readI32(p + 8);
     r.name_length = bytes::readI32(p + 12);
-    std::memcpy(r.name, p + 16, nameField);
-    r.name[nameField - 1] = '\0';
+    bytes::readText(r.name, p + 16, nameField);
     r.type = bytes::readI32(p + 68);
     r.data_length = bytes::readI32(p + 72);
     r.data_offset = bytes::readI32(p + 76);

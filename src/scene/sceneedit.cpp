@@ -2,8 +2,10 @@
 
 #include "blockreader.h"
 #include "bytes.h"
+#include "fragmentfile.h"
 #include "sceneio.h"
 #include "sceneparser.h"
+#include "tailsplice.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,28 +18,17 @@
 
 namespace {
 
-constexpr quint16 objectsChunkId = 0x4000;
 constexpr quint16 objectRecordId = 0x4010;
 constexpr quint16 objectMainId = 0x4011;
 constexpr quint16 definitionsChunkId = 0xAE20;
 constexpr quint16 definitionRecordId = 0xAE21;
 constexpr quint16 modelKind = 0x2012;
 constexpr qint64 maxFileLength = std::numeric_limits<qint32>::max();
-// Large enough that a tail moves in a few system calls, small enough never
-// to matter for memory.
-constexpr qint64 copyBlock = 256 * 1024;
-// What stands behind the logical end after a definition shrinks; nothing
-// reads it as content.
-constexpr char fillerByte = '\0';
 const char *const noScript = "VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE";
 
 const char *const sectorListName = "sectorlist.dat";
 const char *const objDefName = "objdef.dat";
 const char *const pufferName = "puffer.dat";
-
-// The walks keep index records in memory until this many bytes are pending,
-// then write them in one go.
-constexpr int storeBatch = 64 * 1024;
 
 char *textArgument(QByteArray &text)
 {
@@ -49,16 +40,15 @@ char *textArgument(QByteArray &text)
 } // namespace
 
 sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneIo *io_)
-    : QObject(parent)
+    : QObject(parent),
+      ownIo(io_ ? nullptr : std::make_unique<SceneIo>()),
+      io(io_ ? io_ : ownIo.get()),
+      files(io, error),
+      sectorIndex(files, sectorListName, SectorListRecord::size),
+      definitionIndex(files, objDefName, ObjDefRecord::size)
 {
     if (name)
         setObjectName(QString::fromLatin1(name));
-    if (io_) {
-        io = io_;
-    } else {
-        ownIo = std::make_unique<SceneIo>();
-        io = ownIo.get();
-    }
     scenePath = path ? QByteArray(path) : QByteArray();
     if (scenePath.isEmpty()) {
         fail(tr("No scene file was named."));
@@ -111,13 +101,6 @@ bool sceneedit::fail(const QString &text)
     return false;
 }
 
-bool sceneedit::failIo(const QString &action, const QString &file, qint64 offset)
-{
-    if (offset >= 0)
-        return fail(tr("%1 at offset %2 of \"%3\" failed.").arg(action).arg(offset).arg(file));
-    return fail(tr("%1 \"%2\" failed.").arg(action, file));
-}
-
 bool sceneedit::failedTo(const QString &what)
 {
     // Messages that already name the operation are kept as they are.
@@ -157,15 +140,17 @@ bool sceneedit::openWorkFiles()
     if (!workDir->isValid())
         return fail(tr("No folder for the work files could be made in \"%1\": %2")
                         .arg(QDir::tempPath(), workDir->errorString()));
-    const std::pair<std::FILE **, const char *> files[] = {{&sectorlist_file, sectorListName},
-                                                           {&objdef_file, objDefName},
-                                                           {&puffer_file, pufferName}};
-    for (const auto &[file, fileName] : files) {
+    const std::pair<std::FILE **, const char *> work[] = {{&sectorlist_file, sectorListName},
+                                                          {&objdef_file, objDefName},
+                                                          {&puffer_file, pufferName}};
+    for (const auto &[file, fileName] : work) {
         const QString full = workDir->filePath(QString::fromLatin1(fileName));
         *file = io->open(QFile::encodeName(full), SceneIo::Mode::Fresh);
         if (!*file)
             return fail(tr("The work file \"%1\" could not be created.").arg(full));
     }
+    sectorIndex.setFile(sectorlist_file);
+    definitionIndex.setFile(objdef_file);
     return true;
 }
 
@@ -173,7 +158,7 @@ bool sceneedit::findChunks()
 {
     physical_size = io->size(scene_file);
     if (physical_size < 0)
-        return failIo(tr("Finding the size of"), sceneName());
+        return files.failIo(tr("Finding the size of"), sceneName());
     if (physical_size > maxFileLength)
         return fail(tr("\"%1\" is %2 bytes long; a scene file holds at most %3 bytes.")
                         .arg(sceneName(),
@@ -194,28 +179,10 @@ bool sceneedit::findChunks()
                              QString::number(physical_size)));
     file_length = qint32(logical);
 
-    // The first object record right behind an objects chunk header marks
-    // the objects chunk.
-    // Scanned in large blocks: a file that is no scene file at all may be
-    // searched to its end.
+    SceneParser parser(reader);
     qint64 found = -1;
-    constexpr qint64 scanBlock = 1024 * 1024;
-    QByteArray buffer;
-    for (qint64 start = 0; found < 0 && start + 8 <= physical_size; start += scanBlock) {
-        const qint64 length = qMin(scanBlock + 8, physical_size - start);
-        buffer.resize(qsizetype(length));
-        if (!reader.read(start, buffer.data(), length))
-            return fail(reader.errorString());
-        const char *b = buffer.constData();
-        // i is the candidate chunk start, i + 6 its first record.
-        for (qint64 i = 0; i + 8 <= length; ++i) {
-            if (bytes::readU16(b + i + 6) == objectRecordId
-                && bytes::readU16(b + i) == objectsChunkId) {
-                found = start + i + 6;
-                break;
-            }
-        }
-    }
+    if (!parser.findObjectsChunk(found))
+        return fail(parser.errorString());
     if (found < 0)
         return fail(tr("\"%1\" holds no objects chunk; it is not a scene file.").arg(sceneName()));
     quint32 length = 0;
@@ -262,14 +229,14 @@ bool sceneedit::checkFrame()
     // offset the model holds would then point at the wrong bytes.
     const qint64 size = io->size(scene_file);
     if (size < 0)
-        return failIo(tr("Finding the size of"), sceneName());
+        return files.failIo(tr("Finding the size of"), sceneName());
     quint32 logical = 0;
     quint32 objects = 0;
     quint32 definitions = 0;
     char header[6];
     const qint64 definitionsAt = qint64(first_sector_offset) - 6 + sector_chunk_length;
     if (!readU32At(2, logical) || !readU32At(first_sector_offset - 4, objects)
-        || !readAt(scene_file, definitionsAt, header, 6, sceneName()))
+        || !files.readAt(scene_file, definitionsAt, header, 6, sceneName()))
         return false;
     definitions = bytes::readU32(header + 2);
     if (size < file_length || logical != quint32(file_length)
@@ -284,33 +251,20 @@ bool sceneedit::checkFrame()
     return true;
 }
 
-bool sceneedit::storeRecords(std::FILE *file, const QByteArray &records, const QString &fileName)
-{
-    if (records.isEmpty())
-        return true;
-    if (!io->write(file, records.constData(), records.size()) || !io->flush(file))
-        return failIo(tr("Writing to the work file"), fileName);
-    return true;
-}
-
 bool sceneedit::walkObjects(bool announce)
 {
     if (announce) {
         if (!ensureOpen())
             return false;
         sector_current = false;
-        if (!checkFrame())
+        if (!checkFrame() || !sectorIndex.rewind())
             return false;
-        if (!io->seek(sectorlist_file, 0))
-            return failIo(tr("Seeking in"), QString::fromLatin1(sectorListName));
     }
     BlockReader reader(io, scene_file, physical_size, sceneName());
     SceneParser parser(reader);
     const qint64 chunkEnd = qint64(first_sector_offset) - 6 + sector_chunk_length;
     qint64 pos = first_sector_offset;
     qint32 index = 0;
-    qint64 count = 0;
-    QByteArray pending;
     while (pos < chunkEnd) {
         ++index;
         ParsedObject object;
@@ -325,18 +279,12 @@ bool sceneedit::walkObjects(bool announce)
                                                      : QString::fromLatin1(object.model);
         emit defObjChanged(index, textArgument(object.name), long(object.record.kind), 0,
                            textArgument(object.sector), model);
-        pending.append(object.record.toBytes());
-        ++count;
-        if (pending.size() >= storeBatch) {
-            if (!storeRecords(sectorlist_file, pending, QString::fromLatin1(sectorListName)))
-                return false;
-            pending.clear();
-        }
+        if (!sectorIndex.append(object.record.toBytes()))
+            return false;
     }
     if (announce) {
-        if (!storeRecords(sectorlist_file, pending, QString::fromLatin1(sectorListName)))
+        if (!sectorIndex.finish())
             return false;
-        sector_count = count;
         sector_current = true;
     }
     return true;
@@ -348,17 +296,14 @@ bool sceneedit::walkDefinitions(bool announce)
         if (!ensureOpen())
             return false;
         defobj_current = false;
-        if (!checkFrame())
+        if (!checkFrame() || !definitionIndex.rewind())
             return false;
-        if (!io->seek(objdef_file, 0))
-            return failIo(tr("Seeking in"), QString::fromLatin1(objDefName));
     }
     BlockReader reader(io, scene_file, physical_size, sceneName());
     SceneParser parser(reader);
     const qint64 chunkEnd = qint64(defobj_chunk_offset) + defobj_chunk_length;
     qint64 pos = qint64(defobj_chunk_offset) + 6;
     qint32 index = 0;
-    QByteArray pending;
     while (pos < chunkEnd) {
         ++index;
         ParsedDefinition definition;
@@ -369,19 +314,14 @@ bool sceneedit::walkDefinitions(bool announce)
             continue;
         definition.record.index = index;
         cached_defobj = definition.record;
-        pending.append(definition.record.toBytes());
-        if (pending.size() >= storeBatch) {
-            if (!storeRecords(objdef_file, pending, QString::fromLatin1(objDefName)))
-                return false;
-            pending.clear();
-        }
+        if (!definitionIndex.append(definition.record.toBytes()))
+            return false;
         emit defObjChanged(index, textArgument(definition.name), long(definition.record.type), 1,
                            nullptr, QString());
     }
     if (announce) {
-        if (!storeRecords(objdef_file, pending, QString::fromLatin1(objDefName)))
+        if (!definitionIndex.finish())
             return false;
-        defobj_count = index;
         defobj_current = true;
     }
     return true;
@@ -397,63 +337,12 @@ bool sceneedit::generate_sector_list()
     return walkObjects(true) || failedTo(tr("Listing the objects"));
 }
 
-bool sceneedit::readAt(std::FILE *file, qint64 offset, char *out, qint64 count,
-                       const QString &fileName)
-{
-    if (!io->seek(file, offset))
-        return failIo(tr("Seeking"), fileName, offset);
-    const qint64 got = io->read(file, out, count);
-    if (got < 0)
-        return failIo(tr("Reading %1 bytes").arg(count), fileName, offset);
-    if (got < count)
-        return fail(tr("\"%1\" ends before offset %2; it may have been changed by another "
-                       "program.")
-                        .arg(fileName, QString::number(offset + count)));
-    return true;
-}
-
-bool sceneedit::writeAt(std::FILE *file, qint64 offset, const char *data, qint64 count,
-                        const QString &fileName)
-{
-    if (!io->seek(file, offset))
-        return failIo(tr("Seeking"), fileName, offset);
-    if (count > 0 && !io->write(file, data, count))
-        return failIo(tr("Writing %1 bytes").arg(count), fileName, offset);
-    return true;
-}
-
 bool sceneedit::readU32At(qint64 offset, quint32 &value)
 {
     char buf[4];
-    if (!readAt(scene_file, offset, buf, 4, sceneName()))
+    if (!files.readAt(scene_file, offset, buf, 4, sceneName()))
         return false;
     value = bytes::readU32(buf);
-    return true;
-}
-
-bool sceneedit::copyBlocks(std::FILE *from, const QString &fromName, qint64 fromOffset,
-                           std::FILE *to, const QString &toName, qint64 toOffset, qint64 count)
-{
-    if (!io->seek(from, fromOffset))
-        return failIo(tr("Seeking"), fromName, fromOffset);
-    if (!io->seek(to, toOffset))
-        return failIo(tr("Seeking"), toName, toOffset);
-    QByteArray buffer(int(qMin(count, copyBlock)), '\0');
-    qint64 done = 0;
-    while (done < count) {
-        const qint64 n = qMin(copyBlock, count - done);
-        const qint64 got = io->read(from, buffer.data(), n);
-        if (got < 0)
-            return failIo(tr("Reading %1 bytes").arg(n), fromName, fromOffset + done);
-        if (got < n)
-            return fail(tr("\"%1\" ends before offset %2; it may have been changed by another "
-                           "program.")
-                            .arg(fromName)
-                            .arg(fromOffset + done + n));
-        if (!io->write(to, buffer.constData(), n))
-            return failIo(tr("Writing %1 bytes").arg(n), toName, toOffset + done);
-        done += n;
-    }
     return true;
 }
 
@@ -467,26 +356,13 @@ bool sceneedit::lookupDefinition(int index)
                         .arg(index));
     if (index > 0 && cached_defobj.index == index)
         return true;
-    // The records stand in increasing index order, so a few reads find one.
-    qint64 low = 0;
-    qint64 high = defobj_count - 1;
-    char buf[ObjDefRecord::size];
-    while (low <= high) {
-        const qint64 mid = low + (high - low) / 2;
-        if (!readAt(objdef_file, mid * ObjDefRecord::size, buf, ObjDefRecord::size,
-                    QString::fromLatin1(objDefName)))
-            return false;
-        const ObjDefRecord record = ObjDefRecord::fromBytes(buf);
-        if (record.index == index) {
-            cached_defobj = record;
-            return true;
-        }
-        if (record.index < index)
-            low = mid + 1;
-        else
-            high = mid - 1;
-    }
-    return fail(tr("No definition has the entry index %1 in the last listing.").arg(index));
+    QByteArray record;
+    if (!definitionIndex.find(index, record))
+        return false;
+    if (record.isEmpty())
+        return fail(tr("No definition has the entry index %1 in the last listing.").arg(index));
+    cached_defobj = ObjDefRecord::fromBytes(record.constData());
+    return true;
 }
 
 bool sceneedit::lookupObject(int index)
@@ -499,32 +375,20 @@ bool sceneedit::lookupObject(int index)
                         .arg(index));
     if (index > 0 && cached_sector.index == index)
         return true;
-    qint64 low = 0;
-    qint64 high = sector_count - 1;
-    char buf[SectorListRecord::size];
-    while (low <= high) {
-        const qint64 mid = low + (high - low) / 2;
-        if (!readAt(sectorlist_file, mid * SectorListRecord::size, buf, SectorListRecord::size,
-                    QString::fromLatin1(sectorListName)))
-            return false;
-        const SectorListRecord record = SectorListRecord::fromBytes(buf);
-        if (record.index == index) {
-            cached_sector = record;
-            return true;
-        }
-        if (record.index < index)
-            low = mid + 1;
-        else
-            high = mid - 1;
-    }
-    return fail(tr("No listed object has the entry index %1 in the last listing.").arg(index));
+    QByteArray record;
+    if (!sectorIndex.find(index, record))
+        return false;
+    if (record.isEmpty())
+        return fail(tr("No listed object has the entry index %1 in the last listing.").arg(index));
+    cached_sector = SectorListRecord::fromBytes(record.constData());
+    return true;
 }
 
 bool sceneedit::checkDefinitionHeader()
 {
     const ObjDefRecord &r = cached_defobj;
     char header[12];
-    if (!readAt(scene_file, r.record_offset, header, 12, sceneName()))
+    if (!files.readAt(scene_file, r.record_offset, header, 12, sceneName()))
         return false;
     if (bytes::readU16(header) != definitionRecordId
         || bytes::readU32(header + 2) != quint32(r.record_length)
@@ -540,7 +404,7 @@ bool sceneedit::checkObjectHeader()
 {
     const SectorListRecord &r = cached_sector;
     char header[22];
-    if (!readAt(scene_file, r.record_offset, header, 22, sceneName()))
+    if (!files.readAt(scene_file, r.record_offset, header, 22, sceneName()))
         return false;
     if (bytes::readU16(header) != objectRecordId
         || bytes::readU32(header + 2) != quint32(r.record_length)
@@ -583,7 +447,7 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
         return QString();
     }
     QByteArray script(qsizetype(length), '\0');
-    if (!readAt(scene_file, qint64(r.data_offset) + prefix + 4, script.data(), length,
+    if (!files.readAt(scene_file, qint64(r.data_offset) + prefix + 4, script.data(), length,
                 sceneName())) {
         failedTo(what);
         return QString();
@@ -603,21 +467,21 @@ bool sceneedit::read_sector_standard(int index)
     QByteArray name(r.name);
     if (r.name_length >= SectorListRecord::nameField) {
         name.resize(r.name_length);
-        if (!readAt(scene_file, qint64(r.record_offset) + 22, name.data(), r.name_length,
+        if (!files.readAt(scene_file, qint64(r.record_offset) + 22, name.data(), r.name_length,
                     sceneName()))
             return failedTo(what);
     }
     QByteArray sector(r.sector);
     if (r.sector_length >= SectorListRecord::sectorField) {
         sector.resize(r.sector_length);
-        if (!readAt(scene_file, qint64(r.kind_offset) - 7 - r.sector_length, sector.data(),
+        if (!files.readAt(scene_file, qint64(r.kind_offset) - 7 - r.sector_length, sector.data(),
                     r.sector_length, sceneName()))
             return failedTo(what);
     }
     QString model = QStringLiteral("");
     if (quint16(r.kind) == modelKind) {
         char header[6];
-        if (!readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
+        if (!files.readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
             return failedTo(what);
         if (bytes::readU16(header) != modelKind
             || bytes::readU32(header + 2) != quint32(r.kind_length))
@@ -626,7 +490,7 @@ bool sceneedit::read_sector_standard(int index)
                             .arg(index)
                             .arg(sceneName()));
         QByteArray text(qsizetype(r.kind_length) - 7, '\0');
-        if (!readAt(scene_file, r.kind_offset, text.data(), text.size(), sceneName()))
+        if (!files.readAt(scene_file, r.kind_offset, text.data(), text.size(), sceneName()))
             return failedTo(what);
         model = QString::fromLatin1(text);
     }
@@ -647,7 +511,7 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
     // behind a 6-byte header that stays as it is.
     constexpr int span = 70;
     QByteArray old(span, '\0');
-    if (!readAt(scene_file, at, old.data(), span, sceneName()))
+    if (!files.readAt(scene_file, at, old.data(), span, sceneName()))
         return failedTo(what);
     QByteArray updated = old;
     char *p = updated.data();
@@ -659,14 +523,14 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
     const int groupSize[] = {12, 16, 12, 12};
     bool ok = true;
     for (int g = 0; g < 4 && ok; ++g)
-        ok = writeAt(scene_file, at + groupStart[g], p + groupStart[g], groupSize[g],
+        ok = files.writeAt(scene_file, at + groupStart[g], p + groupStart[g], groupSize[g],
                      sceneName());
     if (ok && !io->flush(scene_file))
-        ok = failIo(tr("Flushing"), sceneName());
+        ok = files.failIo(tr("Flushing"), sceneName());
     if (ok)
         return true;
     const QString cause = error;
-    if (writeAt(scene_file, at, old.constData(), span, sceneName()) && io->flush(scene_file))
+    if (files.writeAt(scene_file, at, old.constData(), span, sceneName()) && io->flush(scene_file))
         return fail(tr("Writing the placement of object %1 failed: %2 The old placement was "
                        "restored.")
                         .arg(index)
@@ -709,21 +573,13 @@ bool sceneedit::write_sector_name(int index, const char *name, int delta)
         return failedTo(what);
     const SectorListRecord &r = cached_sector;
     const qint64 at = r.record_offset;
-    Splice edit;
-    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
-                   {first_sector_offset - 4, quint32(sector_chunk_length),
-                    quint32(sector_chunk_length + delta)},
-                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+    TailSplice edit;
+    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
                    {at + 18, quint32(r.name_length + 7), quint32(count + 7)}};
     edit.text = at + 22;
     edit.tail = at + 22 + r.name_length;
     edit.bytes = QByteArray(name, qsizetype(count));
-    if (!splice(edit, what))
-        return failedTo(what);
-    file_length += delta;
-    sector_chunk_length += delta;
-    defobj_chunk_offset += delta;
-    return true;
+    return splice(true, edit, delta, what);
 }
 
 bool sceneedit::write_sector_model(int index, const char *model, int delta)
@@ -737,7 +593,7 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
                         .arg(what)
                         .arg(quint16(r.kind)));
     char header[6];
-    if (!readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
+    if (!files.readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
         return failedTo(what);
     if (bytes::readU16(header) != modelKind || bytes::readU32(header + 2) != quint32(r.kind_length))
         return fail(tr("%1: the model name no longer matches the last listing; \"%2\" may have "
@@ -747,21 +603,13 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
     if (!checkDelta(what, qint64(r.kind_length) - 7, model, delta, count))
         return failedTo(what);
     const qint64 at = r.record_offset;
-    Splice edit;
-    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
-                   {first_sector_offset - 4, quint32(sector_chunk_length),
-                    quint32(sector_chunk_length + delta)},
-                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+    TailSplice edit;
+    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
                    {qint64(r.kind_offset) - 4, quint32(r.kind_length), quint32(count + 7)}};
     edit.text = r.kind_offset;
     edit.tail = qint64(r.kind_offset) + r.kind_length - 7;
     edit.bytes = QByteArray(model, qsizetype(count));
-    if (!splice(edit, what))
-        return failedTo(what);
-    file_length += delta;
-    sector_chunk_length += delta;
-    defobj_chunk_offset += delta;
-    return true;
+    return splice(true, edit, delta, what);
 }
 
 bool sceneedit::write_defobj_name(int index, const char *name, int delta)
@@ -773,21 +621,14 @@ bool sceneedit::write_defobj_name(int index, const char *name, int delta)
         return failedTo(what);
     const ObjDefRecord &r = cached_defobj;
     const qint64 at = r.record_offset;
-    Splice edit;
-    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
-                   {defobj_chunk_offset + 2, quint32(defobj_chunk_length),
-                    quint32(defobj_chunk_length + delta)},
-                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+    TailSplice edit;
+    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
                    {at + 8, quint32(r.name_length + 7), quint32(count + 7)}};
     edit.text = at + 12;
     edit.tail = at + 12 + r.name_length;
     edit.bytes = QByteArray(name, qsizetype(count));
     edit.fillFreed = true;
-    if (!splice(edit, what))
-        return failedTo(what);
-    file_length += delta;
-    defobj_chunk_length += delta;
-    return true;
+    return splice(false, edit, delta, what);
 }
 
 bool sceneedit::write_defobj_script(int index, const char *script, int delta)
@@ -818,141 +659,56 @@ bool sceneedit::write_defobj_script(int index, const char *script, int delta)
     if (!checkDelta(what, stored, script, delta, count))
         return failedTo(what);
     const qint64 at = r.record_offset;
-    Splice edit;
-    edit.fields = {{2, quint32(file_length), quint32(file_length + delta)},
-                   {defobj_chunk_offset + 2, quint32(defobj_chunk_length),
-                    quint32(defobj_chunk_length + delta)},
-                   {at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
+    TailSplice edit;
+    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
                    {qint64(r.data_offset) - 4, dataLength, quint32(dataLength + delta)},
                    {lengthAt, stored, quint32(count)}};
     edit.text = lengthAt + 4;
     edit.tail = at + r.record_length;
     edit.bytes = QByteArray(script, qsizetype(count));
     edit.fillFreed = true;
-    if (!splice(edit, what))
-        return failedTo(what);
-    file_length += delta;
-    defobj_chunk_length += delta;
-    return true;
+    return splice(false, edit, delta, what);
 }
 
-bool sceneedit::splice(const Splice &edit, const QString &what)
+bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QString &what)
 {
-    const qint64 oldLength = file_length;
-    const qint64 newCount = edit.fragment ? edit.fragmentSize : qint64(edit.bytes.size());
-    const qint64 delta = newCount - (edit.tail - edit.text);
+    // The file's logical length and the length of the chunk that holds the
+    // edit change with every size-changing edit, and are written first.
+    const TailSplice::LengthField chunk =
+            objects ? TailSplice::LengthField{first_sector_offset - 4,
+                                              quint32(sector_chunk_length),
+                                              quint32(sector_chunk_length + delta)}
+                    : TailSplice::LengthField{defobj_chunk_offset + 2,
+                                              quint32(defobj_chunk_length),
+                                              quint32(defobj_chunk_length + delta)};
+    edit.fields.insert(edit.fields.begin(),
+                       {{2, quint32(file_length), quint32(file_length + delta)}, chunk});
     const QString puffer = workDir->filePath(QString::fromLatin1(pufferName));
-    const qint64 oldSize = io->size(scene_file);
-    if (oldSize < 0) {
-        failIo(tr("Finding the size of"), sceneName());
-        return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
-    }
-    QByteArray oldText(qsizetype(edit.tail - edit.text), '\0');
-    // A growing edit also overwrites bytes behind the logical end; they are
-    // no content, but undoing the edit puts them back as well.
-    QByteArray behind(qsizetype(qBound(qint64(0), delta, oldSize - oldLength)), '\0');
-    if (!readAt(scene_file, edit.text, oldText.data(), oldText.size(), sceneName())
-        || !readAt(scene_file, oldLength, behind.data(), behind.size(), sceneName()))
-        return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
-
-    // The whole old tail is safe on disk before the first byte of the scene
-    // file changes, so that a failure at any later point can be undone.
-    bool saved = copyBlocks(scene_file, sceneName(), edit.tail, puffer_file, puffer, 0,
-                            oldLength - edit.tail);
-    if (saved && !io->flush(puffer_file))
-        saved = failIo(tr("Flushing"), puffer);
-    if (!saved)
-        return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
-
-    bool ok = true;
-    for (const LengthField &field : edit.fields) {
-        const QByteArray value = bytes::u32Bytes(field.newValue);
-        ok = writeAt(scene_file, field.offset, value.constData(), 4, sceneName());
-        if (!ok)
-            break;
-    }
-    if (ok) {
-        if (edit.fragment)
-            ok = copyBlocks(edit.fragment, tr("the fragment file"), 0, scene_file, sceneName(),
-                            edit.text, newCount);
-        else
-            ok = writeAt(scene_file, edit.text, edit.bytes.constData(), newCount, sceneName());
-    }
-    if (ok)
-        ok = copyBlocks(puffer_file, puffer, 0, scene_file, sceneName(), edit.text + newCount,
-                        oldLength - edit.tail);
-    if (ok && delta < 0 && edit.fillFreed) {
-        const QByteArray filler(qsizetype(-delta), fillerByte);
-        ok = writeAt(scene_file, oldLength + delta, filler.constData(), filler.size(),
-                     sceneName());
-    }
-    if (ok && !io->flush(scene_file))
-        ok = failIo(tr("Flushing"), sceneName());
-    if (ok) {
-        physical_size = qMax(oldSize, oldLength + delta);
+    switch (edit.apply(files, scene_file, sceneName(), puffer_file, puffer, file_length, what)) {
+    case TailSplice::Outcome::Done:
+        physical_size = edit.sizeAfter();
+        break;
+    case TailSplice::Outcome::Unchanged:
+    case TailSplice::Outcome::Restored:
+        return failedTo(what);
+    case TailSplice::Outcome::Damaged:
+        // Nothing more can be done from here: keep the saved bytes for the user.
+        keepWorkFiles = true;
+        workDir->setAutoRemove(false);
         sector_current = false;
         defobj_current = false;
-        return true;
+        return failedTo(what);
     }
-
-    const QString cause = error;
-    if (undoSplice(edit, oldText, behind, oldSize, oldLength))
-        return fail(tr("%1 failed: %2 The scene file was restored as it was.").arg(what, cause));
-    // Nothing more can be done from here: keep the saved bytes for the user.
-    keepWorkFiles = true;
-    workDir->setAutoRemove(false);
     sector_current = false;
     defobj_current = false;
-    return fail(tr("%1 failed: %2 The scene file could not be restored and may be damaged. "
-                   "Its old bytes from offset %3 to %4 are kept at the start of \"%5\".")
-                    .arg(what,
-                         cause,
-                         QString::number(edit.tail),
-                         QString::number(oldLength),
-                         puffer));
-}
-
-bool sceneedit::undoSplice(const Splice &edit, const QByteArray &oldText,
-                           const QByteArray &behind, qint64 oldSize, qint64 oldLength)
-{
-    // Every step is tried even after one fails: each one that succeeds
-    // leaves less to repair by hand.
-    bool ok = true;
-    const qint64 newCount = edit.fragment ? edit.fragmentSize : qint64(edit.bytes.size());
-    const qint64 grownTo = oldLength - (edit.tail - edit.text) + newCount;
-    // Shortening first frees the space that a full disk needs for the rest.
-    if (grownTo > oldSize && !io->truncate(scene_file, oldSize))
-        ok = false;
-    for (const LengthField &field : edit.fields) {
-        const QByteArray value = bytes::u32Bytes(field.oldValue);
-        ok = writeAt(scene_file, field.offset, value.constData(), 4, sceneName()) && ok;
+    file_length += qint32(delta);
+    if (objects) {
+        sector_chunk_length += qint32(delta);
+        defobj_chunk_offset += qint32(delta);
+    } else {
+        defobj_chunk_length += qint32(delta);
     }
-    ok = writeAt(scene_file, edit.text, oldText.constData(), oldText.size(), sceneName()) && ok;
-    ok = copyBlocks(puffer_file, tr("the work file"), 0, scene_file, sceneName(), edit.tail,
-                    oldLength - edit.tail)
-         && ok;
-    ok = writeAt(scene_file, oldLength, behind.constData(), behind.size(), sceneName()) && ok;
-    ok = io->flush(scene_file) && ok;
-    return ok;
-}
-
-std::FILE *sceneedit::openFragment(const char *path, bool forWriting, QString &fileName)
-{
-    fileName = path ? QFile::decodeName(path) : QString();
-    if (!path || !*path) {
-        fail(tr("No fragment file was named."));
-        return nullptr;
-    }
-    errno = 0;
-    std::FILE *file = io->open(QByteArray(path),
-                               forWriting ? SceneIo::Mode::Fresh : SceneIo::Mode::ReadOnly);
-    if (!file) {
-        const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
-        fail((forWriting ? tr("\"%1\" could not be created for writing. %2")
-                         : tr("\"%1\" could not be opened for reading. %2"))
-                 .arg(fileName, reason));
-    }
-    return file;
+    return true;
 }
 
 bool sceneedit::isSceneFile(const char *path) const
@@ -976,21 +732,10 @@ bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const
     // file by mistake, an export would wipe it out.
     if (isSceneFile(path))
         return failSceneFile(what, path);
-    QString fileName;
-    std::FILE *file = openFragment(path, true, fileName);
-    if (!file)
-        return fail(tr("%1 failed: %2").arg(what, error));
-    bool ok = copyBlocks(scene_file, sceneName(), offset, file, fileName, 0, count);
-    if (ok && !io->flush(file))
-        ok = failIo(tr("Flushing"), fileName);
-    if (!io->close(file) && ok)
-        ok = failIo(tr("Closing"), fileName);
-    if (ok)
+    FragmentFile fragment(files, path);
+    if (fragment.open(true) && fragment.writeFrom(scene_file, sceneName(), offset, count))
         return true;
-    // A half-written fragment would only be refused at its import.
-    const QString cause = error;
-    io->remove(QByteArray(path));
-    return fail(tr("%1 failed: %2").arg(what, cause));
+    return fail(tr("%1 failed: %2").arg(what, error));
 }
 
 bool sceneedit::export_sector_full(int index, const char *path)
@@ -1033,30 +778,20 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
                        "block; nothing was written.")
                         .arg(what)
                         .arg(cached_defobj.data_length - 6));
-    QString fileName;
-    std::FILE *file = openFragment(path, false, fileName);
-    if (!file)
+    FragmentFile fragment(files, path);
+    if (!fragment.open(false))
         return fail(tr("%1 failed: %2").arg(what, error));
-    QByteArray block(79, '\0');
-    const qint64 size = io->size(file);
-    bool ok = size >= 0 ? true : failIo(tr("Finding the size of"), fileName);
-    if (ok && size < 79)
-        ok = fail(tr("\"%1\" holds %2 bytes; a behaviour block has 79.")
-                      .arg(fileName, QString::number(size)));
-    if (ok)
-        ok = readAt(file, 0, block.data(), 79, fileName);
-    // Nothing was written to it: a failing close loses nothing.
-    io->close(file);
-    if (!ok)
+    QByteArray block;
+    if (!fragment.readBehaviourBlock(block))
         return fail(tr("%1 failed: %2 Nothing was written.").arg(what, error));
 
     QByteArray old(79, '\0');
-    if (!readAt(scene_file, at, old.data(), 79, sceneName()))
+    if (!files.readAt(scene_file, at, old.data(), 79, sceneName()))
         return failedTo(what);
-    if (writeAt(scene_file, at, block.constData(), 79, sceneName()) && io->flush(scene_file))
+    if (files.writeAt(scene_file, at, block.constData(), 79, sceneName()) && io->flush(scene_file))
         return true;
     const QString cause = error;
-    if (writeAt(scene_file, at, old.constData(), 79, sceneName()) && io->flush(scene_file))
+    if (files.writeAt(scene_file, at, old.constData(), 79, sceneName()) && io->flush(scene_file))
         return fail(tr("%1 failed: %2 The old block was restored.").arg(what, cause));
     return fail(tr("%1 failed: %2 The old block could not be restored; the 79 bytes at offset "
                    "%3 may be damaged.")
@@ -1071,75 +806,27 @@ bool sceneedit::importFull(const char *path, bool object)
     // Read while it is being rewritten, the file would insert a moving target.
     if (isSceneFile(path))
         return failSceneFile(what, path);
-    QString fileName;
-    std::FILE *file = openFragment(path, false, fileName);
-    if (!file)
+    FragmentFile fragment(files, path);
+    if (!fragment.open(false))
         return fail(tr("%1 failed: %2").arg(what, error));
-    // Nothing is ever written to a fragment being imported, so a failing
-    // close cannot lose anything and is not an error.
-    struct Closer
-    {
-        SceneIo *io;
-        std::FILE *file;
-        ~Closer() { io->close(file); }
-    } closer{io, file};
-
-    const qint64 size = io->size(file);
-    if (size < 0) {
-        failIo(tr("Finding the size of"), fileName);
-        return fail(tr("%1 failed: %2").arg(what, error));
-    }
-    if (size == 0)
-        return fail(tr("%1 failed: \"%2\" is empty.").arg(what, fileName));
+    const qint64 size = fragment.importSize(what);
+    if (size < 0)
+        return false;
     if (qint64(file_length) + size > maxFileLength)
         return fail(tr("%1 failed: the scene file would grow beyond %2 bytes.")
                         .arg(what)
                         .arg(maxFileLength));
-    BlockReader reader(io, file, size, fileName);
-    SceneParser parser(reader);
-    qint64 end = 0;
-    if (object) {
-        ParsedObject parsed;
-        if (!parser.parseObject(0, size, parsed))
-            return fail(tr("%1 failed: \"%2\" is not an object fragment: %3")
-                            .arg(what, fileName, parser.errorString()));
-        end = parsed.end;
-    } else {
-        ParsedDefinition parsed;
-        if (!parser.parseDefinition(0, size, parsed))
-            return fail(tr("%1 failed: \"%2\" is not a definition fragment: %3")
-                            .arg(what, fileName, parser.errorString()));
-        end = parsed.end;
-    }
-    if (end != size)
-        return fail(tr("%1 failed: \"%2\" holds %3 bytes, but its record claims %4; a fragment "
-                       "holds exactly one record.")
-                        .arg(what, fileName, QString::number(size), QString::number(end)));
+    if (!fragment.holdsOneRecord(object, size, what))
+        return false;
 
-    Splice edit;
+    TailSplice edit;
     const qint64 at = object ? qint64(defobj_chunk_offset)
                              : qint64(defobj_chunk_offset) + defobj_chunk_length;
-    edit.fields.push_back({2, quint32(file_length), quint32(file_length + size)});
-    if (object)
-        edit.fields.push_back({first_sector_offset - 4, quint32(sector_chunk_length),
-                               quint32(sector_chunk_length + size)});
-    else
-        edit.fields.push_back({defobj_chunk_offset + 2, quint32(defobj_chunk_length),
-                               quint32(defobj_chunk_length + size)});
     edit.text = at;
     edit.tail = at;
-    edit.fragment = file;
+    edit.fragment = fragment.file();
     edit.fragmentSize = size;
-    if (!splice(edit, what))
-        return failedTo(what);
-    file_length += qint32(size);
-    if (object) {
-        sector_chunk_length += qint32(size);
-        defobj_chunk_offset += qint32(size);
-    } else {
-        defobj_chunk_length += qint32(size);
-    }
-    return true;
+    return splice(object, edit, size, what);
 }
 
 bool sceneedit::import_sector_full(const char *path)

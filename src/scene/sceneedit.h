@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fileaccess.h"
+#include "indexfile.h"
 #include "objdefrecord.h"
 #include "sectorlistrecord.h"
 
@@ -8,10 +10,10 @@
 
 #include <cstdio>
 #include <memory>
-#include <vector>
 
 class QTemporaryDir;
 class SceneIo;
+class TailSplice;
 
 // Edits one scene file in place. Index records of all listed entries live in
 // work files inside a private temporary folder; every edit reaches the disk
@@ -61,29 +63,8 @@ signals:
                        QString model);
 
 private:
-    struct LengthField
-    {
-        qint64 offset;
-        quint32 oldValue;
-        quint32 newValue;
-    };
-    // One size-changing edit: the bytes from `text` to `tail` are replaced by
-    // the new bytes (from memory or from the open fragment file) and the
-    // tail up to the logical end moves behind them.
-    struct Splice
-    {
-        std::vector<LengthField> fields;
-        qint64 text = 0;
-        qint64 tail = 0;
-        QByteArray bytes;
-        std::FILE *fragment = nullptr;
-        qint64 fragmentSize = 0;
-        bool fillFreed = false;
-    };
-
     bool fail(const QString &text);
     bool failedTo(const QString &what);
-    bool failIo(const QString &action, const QString &file, qint64 offset = -1);
     [[nodiscard]] QString sceneName() const;
     [[nodiscard]] bool ensureOpen();
 
@@ -93,26 +74,16 @@ private:
     bool checkFrame();
     bool walkObjects(bool announce);
     bool walkDefinitions(bool announce);
-    bool storeRecords(std::FILE *file, const QByteArray &records, const QString &fileName);
 
     bool lookupDefinition(int index);
     bool lookupObject(int index);
     bool checkDefinitionHeader();
     bool checkObjectHeader();
 
-    bool readAt(std::FILE *file, qint64 offset, char *out, qint64 count, const QString &fileName);
-    bool writeAt(std::FILE *file, qint64 offset, const char *data, qint64 count,
-                 const QString &fileName);
     bool readU32At(qint64 offset, quint32 &value);
-    bool copyBlocks(std::FILE *from, const QString &fromName, qint64 fromOffset, std::FILE *to,
-                    const QString &toName, qint64 toOffset, qint64 count);
-
-    bool splice(const Splice &edit, const QString &what);
-    bool undoSplice(const Splice &edit, const QByteArray &oldText, const QByteArray &behind,
-                    qint64 oldSize, qint64 oldLength);
+    bool splice(bool objects, TailSplice &edit, qint64 delta, const QString &what);
     bool checkDelta(const QString &what, qint64 stored, const char *text, int delta,
                     qint64 &newCount);
-    std::FILE *openFragment(const char *path, bool forWriting, QString &fileName);
     bool closeFragment(std::FILE *file, const QString &fileName, bool written);
     [[nodiscard]] bool isSceneFile(const char *path) const;
     bool failSceneFile(const QString &what, const char *path);
@@ -124,6 +95,9 @@ private:
     std::unique_ptr<QTemporaryDir> workDir;
     QByteArray scenePath;
     QString error;
+    FileAccess files;
+    IndexFile sectorIndex;
+    IndexFile definitionIndex;
     bool opened = false;
     bool keepWorkFiles = false;
 
@@ -140,10 +114,8 @@ private:
     qint32 file_length = 0;
     qint64 physical_size = 0;
 
-    // Entries in the work files from the last walk of each kind; a list is
-    // current until an edit moves the bytes it describes.
-    qint64 defobj_count = 0;
-    qint64 sector_count = 0;
+    // A list in the work files is current until an edit moves the bytes it
+    // describes.
     bool defobj_current = false;
     bool sector_current = false;
 };

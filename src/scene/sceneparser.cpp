@@ -1,6 +1,7 @@
 #include "sceneparser.h"
 
 #include "blockreader.h"
+#include "bytes.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@ QString tr(const char *text)
     return QCoreApplication::translate("sceneedit", text);
 }
 
+constexpr quint16 objectsChunkId = 0x4000;
 constexpr quint16 objectRecordId = 0x4010;
 constexpr quint16 objectMainId = 0x4011;
 constexpr quint16 sectorLinkId = 0x4020;
@@ -35,6 +37,34 @@ bool SceneParser::readFailed()
 {
     error = reader.errorString();
     return false;
+}
+
+bool SceneParser::findObjectsChunk(qint64 &firstRecord)
+{
+    // The first object record right behind an objects chunk header marks
+    // the objects chunk.
+    // Scanned in large blocks: a file that is no scene file at all may be
+    // searched to its end.
+    firstRecord = -1;
+    constexpr qint64 scanBlock = 1024 * 1024;
+    const qint64 size = reader.size();
+    QByteArray buffer;
+    for (qint64 start = 0; firstRecord < 0 && start + 8 <= size; start += scanBlock) {
+        const qint64 length = qMin(scanBlock + 8, size - start);
+        buffer.resize(qsizetype(length));
+        if (!reader.read(start, buffer.data(), length))
+            return readFailed();
+        const char *b = buffer.constData();
+        // i is the candidate chunk start, i + 6 its first record.
+        for (qint64 i = 0; i + 8 <= length; ++i) {
+            if (bytes::readU16(b + i + 6) == objectRecordId
+                && bytes::readU16(b + i) == objectsChunkId) {
+                firstRecord = start + i + 6;
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)

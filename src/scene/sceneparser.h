@@ -35,6 +35,9 @@ class SceneParser
 public:
     explicit SceneParser(BlockReader &reader);
 
+    // The offset of the objects chunk's first record, or -1 when the file
+    // holds no objects chunk; false only when a read failed.
+    [[nodiscard]] bool findObjectsChunk(qint64 &firstRecord);
     [[nodiscard]] bool parseObject(qint64 at, qint64 limit, ParsedObject &out);
     [[nodiscard]] bool parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out);
     [[nodiscard]] QString errorString() const { return error; }

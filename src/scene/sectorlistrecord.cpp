@@ -4,24 +4,14 @@
 
 #include <cstring>
 
-namespace {
-
-void setField(char *field, int width, const QByteArray &text)
-{
-    std::memset(field, 0, size_t(width));
-    std::memcpy(field, text.constData(), size_t(qMin<qsizetype>(text.size(), width - 1)));
-}
-
-} // namespace
-
 void SectorListRecord::setName(const QByteArray &text)
 {
-    setField(name, nameField, text);
+    bytes::writeText(name, nameField, text);
 }
 
 void SectorListRecord::setSector(const QByteArray &text)
 {
-    setField(sector, sectorField, text);
+    bytes::writeText(sector, sectorField, text);
 }
 
 QByteArray SectorListRecord::toBytes() const
@@ -56,8 +46,7 @@ SectorListRecord SectorListRecord::fromBytes(const char *p)
     r.record_offset = bytes::readI32(p + 4);
     r.record_length = bytes::readI32(p + 8);
     r.name_length = bytes::readI32(p + 20);
-    std::memcpy(r.name, p + 24, nameField);
-    r.name[nameField - 1] = '\0';
+    bytes::readText(r.name, p + 24, nameField);
     for (int i = 0; i < 3; ++i)
         r.position[i] = bytes::readF32(p + 84 + 4 * i);
     for (int i = 0; i < 4; ++i)
@@ -66,8 +55,7 @@ SectorListRecord SectorListRecord::fromBytes(const char *p)
         r.scaling[i] = bytes::readF32(p + 112 + 4 * i);
     r.link_length = bytes::readI32(p + 124);
     r.sector_length = bytes::readI32(p + 128);
-    std::memcpy(r.sector, p + 132, sectorField);
-    r.sector[sectorField - 1] = '\0';
+    bytes::readText(r.sector, p + 132, sectorField);
     r.kind = qint16(bytes::readU16(p + 232));
     r.kind_length = bytes::readI32(p + 236);
     r.kind_offset = bytes::readI32(p + 240);

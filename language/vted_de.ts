@@ -661,73 +661,6 @@ Bitte geben Sie eine einzelne Zahl mit einem Punkt als Dezimaltrennzeichen ein, 
     </message>
 </context>
 <context>
-    <name>SceneParser</name>
-    <message>
-        <source>The object record at offset %1 does not fit before offset %2.</source>
-        <translation>Der Objektdatensatz bei Offset %1 passt nicht vor Offset %2.</translation>
-    </message>
-    <message>
-        <source>Expected an object record at offset %1 but found identifier 0x%2.</source>
-        <translation>Bei Offset %1 wurde ein Objektdatensatz erwartet, aber die Kennung 0x%2 gefunden.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>Der Objektdatensatz bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 claims %2 bytes and runs past offset %3.</source>
-        <translation>Der Objektdatensatz bei Offset %1 gibt %2 Bytes an und reicht über Offset %3 hinaus.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 (%2 bytes) is too short for its %3.</source>
-        <translation>Der Objektdatensatz bei Offset %1 (%2 Bytes) ist zu kurz für %3.</translation>
-    </message>
-    <message>
-        <source>The name of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>Der Name des Objekts bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
-    </message>
-    <message>
-        <source>The sector name of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>Der Sektorname des Objekts bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
-    </message>
-    <message>
-        <source>The kind sub-record of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>Der Typ-Untereintrag des Objekts bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 does not fit before offset %2.</source>
-        <translation>Der Definitionsdatensatz bei Offset %1 passt nicht vor Offset %2.</translation>
-    </message>
-    <message>
-        <source>Expected a definition record at offset %1 but found identifier 0x%2.</source>
-        <translation>Bei Offset %1 wurde ein Definitionsdatensatz erwartet, aber die Kennung 0x%2 gefunden.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes, less than its name, type and data need.</source>
-        <translation>Der Definitionsdatensatz bei Offset %1 gibt %2 Bytes an, weniger als Name, Typ und Daten benötigen.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes and runs past offset %3.</source>
-        <translation>Der Definitionsdatensatz bei Offset %1 gibt %2 Bytes an und reicht über Offset %3 hinaus.</translation>
-    </message>
-    <message>
-        <source>The name of the definition at offset %1 claims %2 bytes, which does not fit its record of %3 bytes.</source>
-        <translation>Der Name der Definition bei Offset %1 gibt %2 Bytes an, was nicht in ihren Datensatz von %3 Bytes passt.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes, but its name, type and data sub-records hold %3.</source>
-        <translation>Der Definitionsdatensatz bei Offset %1 gibt %2 Bytes an, seine Untereinträge für Name, Typ und Daten umfassen aber %3.</translation>
-    </message>
-    <message>
-        <source>The data of definition &quot;%1&quot; at offset %2 holds %3 bytes, too few for its script length.</source>
-        <translation>Die Daten der Definition &quot;%1&quot; bei Offset %2 umfassen %3 Bytes, zu wenige für ihre Skriptlänge.</translation>
-    </message>
-    <message>
-        <source>The script of definition &quot;%1&quot; at offset %2 claims %3 bytes, but its data has room for %4.</source>
-        <translation>Das Skript der Definition &quot;%1&quot; bei Offset %2 gibt %3 Bytes an, ihre Daten bieten aber nur Platz für %4.</translation>
-    </message>
-</context>
-<context>
     <name>ScriptMainWindow</name>
     <message>
         <source>Cascade</source>
@@ -792,6 +725,70 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
 </context>
 <context>
     <name>sceneedit</name>
+    <message>
+        <source>The object record at offset %1 does not fit before offset %2.</source>
+        <translation>Der Objektdatensatz bei Offset %1 passt nicht vor Offset %2.</translation>
+    </message>
+    <message>
+        <source>Expected an object record at offset %1 but found identifier 0x%2.</source>
+        <translation>Bei Offset %1 wurde ein Objektdatensatz erwartet, aber die Kennung 0x%2 gefunden.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>Der Objektdatensatz bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 claims %2 bytes and runs past offset %3.</source>
+        <translation>Der Objektdatensatz bei Offset %1 gibt %2 Bytes an und reicht über Offset %3 hinaus.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 (%2 bytes) is too short for its %3.</source>
+        <translation>Der Objektdatensatz bei Offset %1 (%2 Bytes) ist zu kurz für %3.</translation>
+    </message>
+    <message>
+        <source>The name of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>Der Name des Objekts bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
+    </message>
+    <message>
+        <source>The sector name of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>Der Sektorname des Objekts bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
+    </message>
+    <message>
+        <source>The kind sub-record of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>Der Typ-Untereintrag des Objekts bei Offset %1 gibt %2 Bytes an, weniger als sein Header.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 does not fit before offset %2.</source>
+        <translation>Der Definitionsdatensatz bei Offset %1 passt nicht vor Offset %2.</translation>
+    </message>
+    <message>
+        <source>Expected a definition record at offset %1 but found identifier 0x%2.</source>
+        <translation>Bei Offset %1 wurde ein Definitionsdatensatz erwartet, aber die Kennung 0x%2 gefunden.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes, less than its name, type and data need.</source>
+        <translation>Der Definitionsdatensatz bei Offset %1 gibt %2 Bytes an, weniger als Name, Typ und Daten benötigen.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes and runs past offset %3.</source>
+        <translation>Der Definitionsdatensatz bei Offset %1 gibt %2 Bytes an und reicht über Offset %3 hinaus.</translation>
+    </message>
+    <message>
+        <source>The name of the definition at offset %1 claims %2 bytes, which does not fit its record of %3 bytes.</source>
+        <translation>Der Name der Definition bei Offset %1 gibt %2 Bytes an, was nicht in ihren Datensatz von %3 Bytes passt.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes, but its name, type and data sub-records hold %3.</source>
+        <translation>Der Definitionsdatensatz bei Offset %1 gibt %2 Bytes an, seine Untereinträge für Name, Typ und Daten umfassen aber %3.</translation>
+    </message>
+    <message>
+        <source>The data of definition &quot;%1&quot; at offset %2 holds %3 bytes, too few for its script length.</source>
+        <translation>Die Daten der Definition &quot;%1&quot; bei Offset %2 umfassen %3 Bytes, zu wenige für ihre Skriptlänge.</translation>
+    </message>
+    <message>
+        <source>The script of definition &quot;%1&quot; at offset %2 claims %3 bytes, but its data has room for %4.</source>
+        <translation>Das Skript der Definition &quot;%1&quot; bei Offset %2 gibt %3 Bytes an, ihre Daten bieten aber nur Platz für %4.</translation>
+    </message>
     <message>
         <source>Seeking to offset %1 of &quot;%2&quot; failed.</source>
         <translation>Positionieren auf Offset %1 in &quot;%2&quot; fehlgeschlagen.</translation>

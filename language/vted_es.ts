@@ -661,73 +661,6 @@ Escriba un único número con un punto como separador decimal, por ejemplo 1.5. 
     </message>
 </context>
 <context>
-    <name>SceneParser</name>
-    <message>
-        <source>The object record at offset %1 does not fit before offset %2.</source>
-        <translation>El registro de objeto en la posición %1 no cabe antes de la posición %2.</translation>
-    </message>
-    <message>
-        <source>Expected an object record at offset %1 but found identifier 0x%2.</source>
-        <translation>Se esperaba un registro de objeto en la posición %1, pero se encontró el identificador 0x%2.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>El registro de objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 claims %2 bytes and runs past offset %3.</source>
-        <translation>El registro de objeto en la posición %1 indica %2 bytes y sobrepasa la posición %3.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 (%2 bytes) is too short for its %3.</source>
-        <translation>El registro de objeto en la posición %1 (%2 bytes) es demasiado corto para contener %3.</translation>
-    </message>
-    <message>
-        <source>The name of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>El nombre del objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
-    </message>
-    <message>
-        <source>The sector name of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>El nombre del sector del objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
-    </message>
-    <message>
-        <source>The kind sub-record of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>El subregistro de tipo del objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 does not fit before offset %2.</source>
-        <translation>El registro de definición en la posición %1 no cabe antes de la posición %2.</translation>
-    </message>
-    <message>
-        <source>Expected a definition record at offset %1 but found identifier 0x%2.</source>
-        <translation>Se esperaba un registro de definición en la posición %1, pero se encontró el identificador 0x%2.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes, less than its name, type and data need.</source>
-        <translation>El registro de definición en la posición %1 indica %2 bytes, menos de lo que necesitan su nombre, su tipo y sus datos.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes and runs past offset %3.</source>
-        <translation>El registro de definición en la posición %1 indica %2 bytes y sobrepasa la posición %3.</translation>
-    </message>
-    <message>
-        <source>The name of the definition at offset %1 claims %2 bytes, which does not fit its record of %3 bytes.</source>
-        <translation>El nombre de la definición en la posición %1 indica %2 bytes, que no caben en su registro de %3 bytes.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes, but its name, type and data sub-records hold %3.</source>
-        <translation>El registro de definición en la posición %1 indica %2 bytes, pero sus subregistros de nombre, tipo y datos ocupan %3.</translation>
-    </message>
-    <message>
-        <source>The data of definition &quot;%1&quot; at offset %2 holds %3 bytes, too few for its script length.</source>
-        <translation>Los datos de la definición &quot;%1&quot; en la posición %2 ocupan %3 bytes, demasiado pocos para la longitud de su script.</translation>
-    </message>
-    <message>
-        <source>The script of definition &quot;%1&quot; at offset %2 claims %3 bytes, but its data has room for %4.</source>
-        <translation>El script de la definición &quot;%1&quot; en la posición %2 indica %3 bytes, pero sus datos solo tienen espacio para %4.</translation>
-    </message>
-</context>
-<context>
     <name>ScriptMainWindow</name>
     <message>
         <source>Cascade</source>
@@ -792,6 +725,70 @@ No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
 </context>
 <context>
     <name>sceneedit</name>
+    <message>
+        <source>The object record at offset %1 does not fit before offset %2.</source>
+        <translation>El registro de objeto en la posición %1 no cabe antes de la posición %2.</translation>
+    </message>
+    <message>
+        <source>Expected an object record at offset %1 but found identifier 0x%2.</source>
+        <translation>Se esperaba un registro de objeto en la posición %1, pero se encontró el identificador 0x%2.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>El registro de objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 claims %2 bytes and runs past offset %3.</source>
+        <translation>El registro de objeto en la posición %1 indica %2 bytes y sobrepasa la posición %3.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 (%2 bytes) is too short for its %3.</source>
+        <translation>El registro de objeto en la posición %1 (%2 bytes) es demasiado corto para contener %3.</translation>
+    </message>
+    <message>
+        <source>The name of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>El nombre del objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
+    </message>
+    <message>
+        <source>The sector name of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>El nombre del sector del objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
+    </message>
+    <message>
+        <source>The kind sub-record of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>El subregistro de tipo del objeto en la posición %1 indica %2 bytes, menos que su cabecera.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 does not fit before offset %2.</source>
+        <translation>El registro de definición en la posición %1 no cabe antes de la posición %2.</translation>
+    </message>
+    <message>
+        <source>Expected a definition record at offset %1 but found identifier 0x%2.</source>
+        <translation>Se esperaba un registro de definición en la posición %1, pero se encontró el identificador 0x%2.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes, less than its name, type and data need.</source>
+        <translation>El registro de definición en la posición %1 indica %2 bytes, menos de lo que necesitan su nombre, su tipo y sus datos.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes and runs past offset %3.</source>
+        <translation>El registro de definición en la posición %1 indica %2 bytes y sobrepasa la posición %3.</translation>
+    </message>
+    <message>
+        <source>The name of the definition at offset %1 claims %2 bytes, which does not fit its record of %3 bytes.</source>
+        <translation>El nombre de la definición en la posición %1 indica %2 bytes, que no caben en su registro de %3 bytes.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes, but its name, type and data sub-records hold %3.</source>
+        <translation>El registro de definición en la posición %1 indica %2 bytes, pero sus subregistros de nombre, tipo y datos ocupan %3.</translation>
+    </message>
+    <message>
+        <source>The data of definition &quot;%1&quot; at offset %2 holds %3 bytes, too few for its script length.</source>
+        <translation>Los datos de la definición &quot;%1&quot; en la posición %2 ocupan %3 bytes, demasiado pocos para la longitud de su script.</translation>
+    </message>
+    <message>
+        <source>The script of definition &quot;%1&quot; at offset %2 claims %3 bytes, but its data has room for %4.</source>
+        <translation>El script de la definición &quot;%1&quot; en la posición %2 indica %3 bytes, pero sus datos solo tienen espacio para %4.</translation>
+    </message>
     <message>
         <source>Seeking to offset %1 of &quot;%2&quot; failed.</source>
         <translation>No se pudo ir a la posición %1 de &quot;%2&quot;.</translation>

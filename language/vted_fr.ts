@@ -661,73 +661,6 @@ Veuillez saisir un seul nombre avec un point comme séparateur décimal, par exe
     </message>
 </context>
 <context>
-    <name>SceneParser</name>
-    <message>
-        <source>The object record at offset %1 does not fit before offset %2.</source>
-        <translation>L&apos;enregistrement d&apos;objet à la position %1 ne tient pas avant la position %2.</translation>
-    </message>
-    <message>
-        <source>Expected an object record at offset %1 but found identifier 0x%2.</source>
-        <translation>Un enregistrement d&apos;objet était attendu à la position %1, mais l&apos;identifiant 0x%2 a été trouvé.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>L&apos;enregistrement d&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 claims %2 bytes and runs past offset %3.</source>
-        <translation>L&apos;enregistrement d&apos;objet à la position %1 indique %2 octets et dépasse la position %3.</translation>
-    </message>
-    <message>
-        <source>The object record at offset %1 (%2 bytes) is too short for its %3.</source>
-        <translation>L&apos;enregistrement d&apos;objet à la position %1 (%2 octets) est trop court pour contenir %3.</translation>
-    </message>
-    <message>
-        <source>The name of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>Le nom de l&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
-    </message>
-    <message>
-        <source>The sector name of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>Le nom de secteur de l&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
-    </message>
-    <message>
-        <source>The kind sub-record of the object at offset %1 claims %2 bytes, less than its header.</source>
-        <translation>Le sous-enregistrement de type de l&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 does not fit before offset %2.</source>
-        <translation>L&apos;enregistrement de définition à la position %1 ne tient pas avant la position %2.</translation>
-    </message>
-    <message>
-        <source>Expected a definition record at offset %1 but found identifier 0x%2.</source>
-        <translation>Un enregistrement de définition était attendu à la position %1, mais l&apos;identifiant 0x%2 a été trouvé.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes, less than its name, type and data need.</source>
-        <translation>L&apos;enregistrement de définition à la position %1 indique %2 octets, moins que ce qu&apos;exigent son nom, son type et ses données.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes and runs past offset %3.</source>
-        <translation>L&apos;enregistrement de définition à la position %1 indique %2 octets et dépasse la position %3.</translation>
-    </message>
-    <message>
-        <source>The name of the definition at offset %1 claims %2 bytes, which does not fit its record of %3 bytes.</source>
-        <translation>Le nom de la définition à la position %1 indique %2 octets, ce qui ne tient pas dans son enregistrement de %3 octets.</translation>
-    </message>
-    <message>
-        <source>The definition record at offset %1 claims %2 bytes, but its name, type and data sub-records hold %3.</source>
-        <translation>L&apos;enregistrement de définition à la position %1 indique %2 octets, mais ses sous-enregistrements de nom, de type et de données en contiennent %3.</translation>
-    </message>
-    <message>
-        <source>The data of definition &quot;%1&quot; at offset %2 holds %3 bytes, too few for its script length.</source>
-        <translation>Les données de la définition &quot;%1&quot; à la position %2 contiennent %3 octets, trop peu pour la longueur de son script.</translation>
-    </message>
-    <message>
-        <source>The script of definition &quot;%1&quot; at offset %2 claims %3 bytes, but its data has room for %4.</source>
-        <translation>Le script de la définition &quot;%1&quot; à la position %2 indique %3 octets, mais ses données n&apos;ont de place que pour %4.</translation>
-    </message>
-</context>
-<context>
     <name>ScriptMainWindow</name>
     <message>
         <source>Cascade</source>
@@ -792,6 +725,70 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
 </context>
 <context>
     <name>sceneedit</name>
+    <message>
+        <source>The object record at offset %1 does not fit before offset %2.</source>
+        <translation>L&apos;enregistrement d&apos;objet à la position %1 ne tient pas avant la position %2.</translation>
+    </message>
+    <message>
+        <source>Expected an object record at offset %1 but found identifier 0x%2.</source>
+        <translation>Un enregistrement d&apos;objet était attendu à la position %1, mais l&apos;identifiant 0x%2 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>L&apos;enregistrement d&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 claims %2 bytes and runs past offset %3.</source>
+        <translation>L&apos;enregistrement d&apos;objet à la position %1 indique %2 octets et dépasse la position %3.</translation>
+    </message>
+    <message>
+        <source>The object record at offset %1 (%2 bytes) is too short for its %3.</source>
+        <translation>L&apos;enregistrement d&apos;objet à la position %1 (%2 octets) est trop court pour contenir %3.</translation>
+    </message>
+    <message>
+        <source>The name of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>Le nom de l&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
+    </message>
+    <message>
+        <source>The sector name of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>Le nom de secteur de l&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
+    </message>
+    <message>
+        <source>The kind sub-record of the object at offset %1 claims %2 bytes, less than its header.</source>
+        <translation>Le sous-enregistrement de type de l&apos;objet à la position %1 indique %2 octets, moins que son en-tête.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 does not fit before offset %2.</source>
+        <translation>L&apos;enregistrement de définition à la position %1 ne tient pas avant la position %2.</translation>
+    </message>
+    <message>
+        <source>Expected a definition record at offset %1 but found identifier 0x%2.</source>
+        <translation>Un enregistrement de définition était attendu à la position %1, mais l&apos;identifiant 0x%2 a été trouvé.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes, less than its name, type and data need.</source>
+        <translation>L&apos;enregistrement de définition à la position %1 indique %2 octets, moins que ce qu&apos;exigent son nom, son type et ses données.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes and runs past offset %3.</source>
+        <translation>L&apos;enregistrement de définition à la position %1 indique %2 octets et dépasse la position %3.</translation>
+    </message>
+    <message>
+        <source>The name of the definition at offset %1 claims %2 bytes, which does not fit its record of %3 bytes.</source>
+        <translation>Le nom de la définition à la position %1 indique %2 octets, ce qui ne tient pas dans son enregistrement de %3 octets.</translation>
+    </message>
+    <message>
+        <source>The definition record at offset %1 claims %2 bytes, but its name, type and data sub-records hold %3.</source>
+        <translation>L&apos;enregistrement de définition à la position %1 indique %2 octets, mais ses sous-enregistrements de nom, de type et de données en contiennent %3.</translation>
+    </message>
+    <message>
+        <source>The data of definition &quot;%1&quot; at offset %2 holds %3 bytes, too few for its script length.</source>
+        <translation>Les données de la définition &quot;%1&quot; à la position %2 contiennent %3 octets, trop peu pour la longueur de son script.</translation>
+    </message>
+    <message>
+        <source>The script of definition &quot;%1&quot; at offset %2 claims %3 bytes, but its data has room for %4.</source>
+        <translation>Le script de la définition &quot;%1&quot; à la position %2 indique %3 octets, mais ses données n&apos;ont de place que pour %4.</translation>
+    </message>
     <message>
         <source>Seeking to offset %1 of &quot;%2&quot; failed.</source>
         <translation>Le déplacement à la position %1 de &quot;%2&quot; a échoué.</translation>

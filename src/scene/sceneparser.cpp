@@ -7,11 +7,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("sceneedit", text);
-}
-
 constexpr quint16 objectsChunkId = 0x4000;
 constexpr quint16 objectRecordId = 0x4010;
 constexpr quint16 objectMainId = 0x4011;

@@ -4,6 +4,7 @@
 #include "sectorlistrecord.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QString>
 
 class BlockReader;
@@ -32,6 +33,9 @@ struct ParsedDefinition
 // outside a record is read for it.
 class SceneParser
 {
+    // Its messages reach the user as the model's own.
+    Q_DECLARE_TR_FUNCTIONS(sceneedit)
+
 public:
     explicit SceneParser(BlockReader &reader);
 

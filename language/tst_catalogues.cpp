@@ -170,10 +170,12 @@ private slots:
     void consistent();
     void compiled_data();
     void compiled();
+    void contexts();
 
 private:
     QTemporaryDir scratch;
     QHash<QString, QList<Message>> updated;
+    QString lupdateWarnings;
 };
 
 void TestCatalogues::initTestCase()
@@ -193,8 +195,9 @@ void TestCatalogues::initTestCase()
     QProcess lupdate;
     lupdate.start(QStringLiteral(VTED_LUPDATE), arguments);
     QVERIFY2(lupdate.waitForFinished(120000), qPrintable(lupdate.errorString()));
+    lupdateWarnings = QString::fromLocal8Bit(lupdate.readAllStandardError());
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
-             lupdate.readAllStandardError().constData());
+             qPrintable(lupdateWarnings));
     for (const QString &language : languages) {
         QString error;
         updated.insert(language,
@@ -267,6 +270,26 @@ void TestCatalogues::compiled()
     QVERIFY2(translator.load(qm), qPrintable(qm));
     QVERIFY(!translator.isEmpty());
     QCOMPARE(translator.language(), language);
+}
+
+// lupdate files a text under the class whose member calls tr(). When that
+// class has no meta-object of its own, the running program looks the text up
+// under another context (the base class's, or whatever a local tr() helper
+// passes), so its translation would never be shown.
+void TestCatalogues::contexts()
+{
+    QStringList faults;
+    for (const QString &line : lupdateWarnings.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        if (line.contains(QLatin1String("lacks Q_OBJECT macro"))
+            || line.contains(QLatin1String("Cannot invoke tr()"))
+            || line.contains(QLatin1String("without context")))
+            faults << line.trimmed();
+    }
+    QVERIFY2(faults.isEmpty(),
+             qPrintable(QStringLiteral("lupdate cannot tell under which context these texts are "
+                                       "looked up; use QCoreApplication::translate(\"context\", ...) "
+                                       "or Q_DECLARE_TR_FUNCTIONS there:\n  ")
+                        + faults.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TestCatalogues)

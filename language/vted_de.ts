@@ -190,14 +190,6 @@ ihn enthalten, oder nach ID suchen.</translation>
         <translation>Objektdefinitionen</translation>
     </message>
     <message>
-        <source>This is a list of all objects (sectors) in this scene2.bin.
-To change the properties of an object, select it and change the values shown in the right frame.
-To rename an objekt, press F2.</source>
-        <translation type="vanished">Dies ist eine Liste aller Objekte (Sektoren) in dieser scene2.bin.
-Um die Eigenschaften eines Objekts zu ändern, wählen Sie es aus und ändern Sie die Werte im rechten Bereich.
-Um ein Objekt umzubenennen, drücken Sie F2.</translation>
-    </message>
-    <message>
         <source>This is a list of all objects (sectors) in this scene2.bin.</source>
         <translation>Dies ist eine Liste aller Objekte (Sektoren) in dieser scene2.bin.</translation>
     </message>
@@ -208,14 +200,6 @@ Um ein Objekt umzubenennen, drücken Sie F2.</translation>
     <message>
         <source>To rename an objekt, press F2.</source>
         <translation>Um ein Objekt umzubenennen, drücken Sie F2.</translation>
-    </message>
-    <message>
-        <source>This is a list of all object definitions (scripts) in this scene2.bin
-To change a script, double click on it and a new window will be opened inside the workspace on the right.
-You can change the name of a script by pressing F2.</source>
-        <translation type="vanished">Dies ist eine Liste aller Objektdefinitionen (Skripte) in dieser scene2.bin
-Um ein Skript zu ändern, doppelklicken Sie darauf; es öffnet sich dann ein neues Fenster im Arbeitsbereich rechts.
-Sie können den Namen eines Skripts mit F2 ändern.</translation>
     </message>
     <message>
         <source>This is a list of all object definitions (scripts) in this scene2.bin</source>
@@ -232,10 +216,6 @@ Sie können den Namen eines Skripts mit F2 ändern.</translation>
     <message>
         <source>Error!</source>
         <translation>Fehler!</translation>
-    </message>
-    <message>
-        <source>Target Listview doesn&apos;t exist!</source>
-        <translation type="vanished">Die Zielliste existiert nicht!</translation>
     </message>
     <message>
         <source>Target Listview doesn&apos;t exist!
@@ -401,10 +381,6 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
         <translation>Keine Datei ausgewählt.</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation type="vanished">Datei nicht gefunden.</translation>
-    </message>
-    <message>
         <source>Unknown Type: </source>
         <translation>Unbekannter Typ: </translation>
     </message>
@@ -417,44 +393,12 @@ Bitte schreiben Sie einen Fehlerbericht an </translation>
         <translation>Vantor Editor neu starten?</translation>
     </message>
     <message>
-        <source>To change the language, you need to restart the Vantor Editor.</source>
-        <translation type="vanished">Um die Sprache zu ändern, müssen Sie den Vantor Editor neu starten.</translation>
-    </message>
-    <message>
-        <source>Do you want to close it now?</source>
-        <translation type="vanished">Möchten Sie ihn jetzt schließen?</translation>
-    </message>
-    <message>
         <source>Renaming...</source>
         <translation>Umbenennen...</translation>
     </message>
     <message>
         <source>Vantor Editor is going to rename this item. This may take some time.</source>
         <translation>Vantor Editor benennt diesen Eintrag jetzt um. Das kann einige Zeit dauern.</translation>
-    </message>
-    <message>
-        <source>Import Behavior</source>
-        <translation type="vanished">Verhalten importieren</translation>
-    </message>
-    <message>
-        <source>Import Object Definition</source>
-        <translation type="vanished">Objektdefinition importieren</translation>
-    </message>
-    <message>
-        <source>Import Sector</source>
-        <translation type="vanished">Sektor importieren</translation>
-    </message>
-    <message>
-        <source>Export Behavior</source>
-        <translation type="vanished">Verhalten exportieren</translation>
-    </message>
-    <message>
-        <source>Export Object Definition</source>
-        <translation type="vanished">Objektdefinition exportieren</translation>
-    </message>
-    <message>
-        <source>Export Sector</source>
-        <translation type="vanished">Sektor exportieren</translation>
     </message>
     <message>
         <source>Choose an behavior to import.</source>
@@ -681,18 +625,6 @@ Bitte geben Sie eine einzelne Zahl mit einem Punkt als Dezimaltrennzeichen ein, 
     <message>
         <source>Script Preview</source>
         <translation>Skriptvorschau</translation>
-    </message>
-    <message>
-        <source>Alt+C</source>
-        <translation type="vanished">Alt+C</translation>
-    </message>
-    <message>
-        <source>Alt+T</source>
-        <translation type="vanished">Alt+T</translation>
-    </message>
-    <message>
-        <source>Alt+Q</source>
-        <translation type="vanished">Alt+Q</translation>
     </message>
     <message>
         <source>Alt+C</source>

@@ -190,14 +190,6 @@ contengan o no terminen en él, o buscar por ID.</translation>
         <translation>Definiciones de objetos</translation>
     </message>
     <message>
-        <source>This is a list of all objects (sectors) in this scene2.bin.
-To change the properties of an object, select it and change the values shown in the right frame.
-To rename an objekt, press F2.</source>
-        <translation type="vanished">Esta es la lista de todos los objetos (sectores) de este scene2.bin.
-Para cambiar las propiedades de un objeto, selecciónelo y cambie los valores que se muestran en el panel de la derecha.
-Para cambiar el nombre de un objeto, pulse F2.</translation>
-    </message>
-    <message>
         <source>This is a list of all objects (sectors) in this scene2.bin.</source>
         <translation>Esta es la lista de todos los objetos (sectores) de este scene2.bin.</translation>
     </message>
@@ -208,14 +200,6 @@ Para cambiar el nombre de un objeto, pulse F2.</translation>
     <message>
         <source>To rename an objekt, press F2.</source>
         <translation>Para cambiar el nombre de un objeto, pulse F2.</translation>
-    </message>
-    <message>
-        <source>This is a list of all object definitions (scripts) in this scene2.bin
-To change a script, double click on it and a new window will be opened inside the workspace on the right.
-You can change the name of a script by pressing F2.</source>
-        <translation type="vanished">Esta es la lista de todas las definiciones de objetos (scripts) de este scene2.bin
-Para cambiar un script, haga doble clic en él y se abrirá una nueva ventana en el área de trabajo de la derecha.
-Puede cambiar el nombre de un script pulsando F2.</translation>
     </message>
     <message>
         <source>This is a list of all object definitions (scripts) in this scene2.bin</source>
@@ -232,10 +216,6 @@ Puede cambiar el nombre de un script pulsando F2.</translation>
     <message>
         <source>Error!</source>
         <translation>¡Error!</translation>
-    </message>
-    <message>
-        <source>Target Listview doesn&apos;t exist!</source>
-        <translation type="vanished">¡La lista de destino no existe!</translation>
     </message>
     <message>
         <source>Target Listview doesn&apos;t exist!
@@ -401,10 +381,6 @@ Por favor, envíe un informe de error a </translation>
         <translation>No se ha seleccionado ningún archivo.</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation type="vanished">No se ha encontrado el archivo.</translation>
-    </message>
-    <message>
         <source>Unknown Type: </source>
         <translation>Tipo desconocido: </translation>
     </message>
@@ -417,44 +393,12 @@ Por favor, envíe un informe de error a </translation>
         <translation>¿Reiniciar Vantor Editor?</translation>
     </message>
     <message>
-        <source>To change the language, you need to restart the Vantor Editor.</source>
-        <translation type="vanished">Para cambiar el idioma, debe reiniciar Vantor Editor.</translation>
-    </message>
-    <message>
-        <source>Do you want to close it now?</source>
-        <translation type="vanished">¿Desea cerrarlo ahora?</translation>
-    </message>
-    <message>
         <source>Renaming...</source>
         <translation>Renombrando...</translation>
     </message>
     <message>
         <source>Vantor Editor is going to rename this item. This may take some time.</source>
         <translation>Vantor Editor va a cambiar el nombre de este elemento. Esto puede tardar un poco.</translation>
-    </message>
-    <message>
-        <source>Import Behavior</source>
-        <translation type="vanished">Importar comportamiento</translation>
-    </message>
-    <message>
-        <source>Import Object Definition</source>
-        <translation type="vanished">Importar definición de objeto</translation>
-    </message>
-    <message>
-        <source>Import Sector</source>
-        <translation type="vanished">Importar sector</translation>
-    </message>
-    <message>
-        <source>Export Behavior</source>
-        <translation type="vanished">Exportar comportamiento</translation>
-    </message>
-    <message>
-        <source>Export Object Definition</source>
-        <translation type="vanished">Exportar definición de objeto</translation>
-    </message>
-    <message>
-        <source>Export Sector</source>
-        <translation type="vanished">Exportar sector</translation>
     </message>
     <message>
         <source>Choose an behavior to import.</source>
@@ -681,18 +625,6 @@ Escriba un único número con un punto como separador decimal, por ejemplo 1.5. 
     <message>
         <source>Script Preview</source>
         <translation>Vista previa del script</translation>
-    </message>
-    <message>
-        <source>Alt+C</source>
-        <translation type="vanished">Alt+C</translation>
-    </message>
-    <message>
-        <source>Alt+T</source>
-        <translation type="vanished">Alt+T</translation>
-    </message>
-    <message>
-        <source>Alt+Q</source>
-        <translation type="vanished">Alt+Q</translation>
     </message>
     <message>
         <source>Alt+C</source>

@@ -190,14 +190,6 @@ ci-dessus ou ne le contiennent pas, ou chercher par ID.</translation>
         <translation>Définitions d&apos;objets</translation>
     </message>
     <message>
-        <source>This is a list of all objects (sectors) in this scene2.bin.
-To change the properties of an object, select it and change the values shown in the right frame.
-To rename an objekt, press F2.</source>
-        <translation type="vanished">Voici la liste de tous les objets (secteurs) de ce scene2.bin.
-Pour modifier les propriétés d&apos;un objet, sélectionnez-le et modifiez les valeurs affichées dans le cadre de droite.
-Pour renommer un objet, appuyez sur F2.</translation>
-    </message>
-    <message>
         <source>This is a list of all objects (sectors) in this scene2.bin.</source>
         <translation>Voici la liste de tous les objets (secteurs) de ce scene2.bin.</translation>
     </message>
@@ -208,14 +200,6 @@ Pour renommer un objet, appuyez sur F2.</translation>
     <message>
         <source>To rename an objekt, press F2.</source>
         <translation>Pour renommer un objet, appuyez sur F2.</translation>
-    </message>
-    <message>
-        <source>This is a list of all object definitions (scripts) in this scene2.bin
-To change a script, double click on it and a new window will be opened inside the workspace on the right.
-You can change the name of a script by pressing F2.</source>
-        <translation type="vanished">Voici la liste de toutes les définitions d&apos;objets (scripts) de ce scene2.bin
-Pour modifier un script, double-cliquez dessus&#xa0;: une nouvelle fenêtre s&apos;ouvrira dans l&apos;espace de travail à droite.
-Vous pouvez changer le nom d&apos;un script en appuyant sur F2.</translation>
     </message>
     <message>
         <source>This is a list of all object definitions (scripts) in this scene2.bin</source>
@@ -232,10 +216,6 @@ Vous pouvez changer le nom d&apos;un script en appuyant sur F2.</translation>
     <message>
         <source>Error!</source>
         <translation>Erreur&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Target Listview doesn&apos;t exist!</source>
-        <translation type="vanished">La liste cible n&apos;existe pas&#xa0;!</translation>
     </message>
     <message>
         <source>Target Listview doesn&apos;t exist!
@@ -401,10 +381,6 @@ Veuillez envoyer un rapport de bogue à </translation>
         <translation>Aucun fichier sélectionné.</translation>
     </message>
     <message>
-        <source>File not found.</source>
-        <translation type="vanished">Fichier introuvable.</translation>
-    </message>
-    <message>
         <source>Unknown Type: </source>
         <translation>Type inconnu&#xa0;: </translation>
     </message>
@@ -417,44 +393,12 @@ Veuillez envoyer un rapport de bogue à </translation>
         <translation>Redémarrer Vantor Editor&#xa0;?</translation>
     </message>
     <message>
-        <source>To change the language, you need to restart the Vantor Editor.</source>
-        <translation type="vanished">Pour changer de langue, vous devez redémarrer Vantor Editor.</translation>
-    </message>
-    <message>
-        <source>Do you want to close it now?</source>
-        <translation type="vanished">Voulez-vous le fermer maintenant&#xa0;?</translation>
-    </message>
-    <message>
         <source>Renaming...</source>
         <translation>Renommage...</translation>
     </message>
     <message>
         <source>Vantor Editor is going to rename this item. This may take some time.</source>
         <translation>Vantor Editor va renommer cet élément. Cela peut prendre un certain temps.</translation>
-    </message>
-    <message>
-        <source>Import Behavior</source>
-        <translation type="vanished">Importer un comportement</translation>
-    </message>
-    <message>
-        <source>Import Object Definition</source>
-        <translation type="vanished">Importer une définition d&apos;objet</translation>
-    </message>
-    <message>
-        <source>Import Sector</source>
-        <translation type="vanished">Importer un secteur</translation>
-    </message>
-    <message>
-        <source>Export Behavior</source>
-        <translation type="vanished">Exporter un comportement</translation>
-    </message>
-    <message>
-        <source>Export Object Definition</source>
-        <translation type="vanished">Exporter une définition d&apos;objet</translation>
-    </message>
-    <message>
-        <source>Export Sector</source>
-        <translation type="vanished">Exporter un secteur</translation>
     </message>
     <message>
         <source>Choose an behavior to import.</source>
@@ -681,18 +625,6 @@ Veuillez saisir un seul nombre avec un point comme séparateur décimal, par exe
     <message>
         <source>Script Preview</source>
         <translation>Aperçu du script</translation>
-    </message>
-    <message>
-        <source>Alt+C</source>
-        <translation type="vanished">Alt+C</translation>
-    </message>
-    <message>
-        <source>Alt+T</source>
-        <translation type="vanished">Alt+T</translation>
-    </message>
-    <message>
-        <source>Alt+Q</source>
-        <translation type="vanished">Alt+Q</translation>
     </message>
     <message>
         <source>Alt+C</source>

@@ -7,29 +7,16 @@
 // A refused import leaves the scene file byte for byte as it was; an accepted
 // one keeps every entry listed before and lists the new record last.
 
+#include "fuzzfolders.h"
 #include "scenebuilder.h"
 #include "scenelisting.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
 namespace {
 
-QTemporaryDir *folder = nullptr;
-QString workFolder;
-
-void checkWorkFolderEmpty()
-{
-    if (!QDir(workFolder).isEmpty()) {
-        QDir(workFolder).removeRecursively();
-        QDir().mkpath(workFolder);
-        fuzzFailure("a model left its work folder behind");
-    }
-}
 QByteArray baseScene;
 int baseObjectRecords = 0;
 int baseDefinitionRecords = 0;
@@ -61,16 +48,7 @@ void writeOrFail(const QString &path, const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    static QTemporaryDir dir;
-    if (!dir.isValid())
-        fuzzFailure("no temporary folder");
-    folder = &dir;
-    // The models make their work folders here, so that one left behind shows.
-    workFolder = dir.filePath(QStringLiteral("work"));
-    if (!QDir().mkpath(workFolder))
-        fuzzFailure("no work folder");
-    qputenv("TMPDIR", QFile::encodeName(workFolder));
+    setUpFuzzFolders(argc, argv);
     const scenebuilder::Scene scene = scenebuilder::sampleScene();
     baseScene = scenebuilder::build(scene);
     baseObjectRecords = int(scene.objects.size());
@@ -90,8 +68,8 @@ void importOne(const std::uint8_t *data, std::size_t size)
             fragment[2 + i] = char((quint32(fragment.size()) >> (8 * i)) & 0xff);
     }
 
-    const QString scenePath = folder->filePath(QStringLiteral("scene2.bin"));
-    const QString fragmentPath = folder->filePath(QStringLiteral("piece.vtr"));
+    const QString scenePath = fuzzFolder().filePath(QStringLiteral("scene2.bin"));
+    const QString fragmentPath = fuzzFolder().filePath(QStringLiteral("piece.vtr"));
     writeOrFail(scenePath, baseScene);
     writeOrFail(fragmentPath, fragment);
     const QByteArray fragmentName = QFile::encodeName(fragmentPath);

@@ -5,28 +5,14 @@
 // and every other entry stays as it was (or the edit is refused with a reason
 // and the file stays as it was).
 
+#include "fuzzfolders.h"
 #include "scenelisting.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <cstdint>
 
 namespace {
-
-QTemporaryDir *folder = nullptr;
-QString workFolder;
-
-void checkWorkFolderEmpty()
-{
-    if (!QDir(workFolder).isEmpty()) {
-        QDir(workFolder).removeRecursively();
-        QDir().mkpath(workFolder);
-        fuzzFailure("a model left its work folder behind");
-    }
-}
 
 [[nodiscard]] QByteArray readBack(const QString &path)
 {
@@ -111,23 +97,14 @@ void editAccepted(const QString &path)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    static QCoreApplication app(*argc, *argv);
-    static QTemporaryDir dir;
-    if (!dir.isValid())
-        fuzzFailure("no temporary folder");
-    folder = &dir;
-    // The models make their work folders here, so that one left behind shows.
-    workFolder = dir.filePath(QStringLiteral("work"));
-    if (!QDir().mkpath(workFolder))
-        fuzzFailure("no work folder");
-    qputenv("TMPDIR", QFile::encodeName(workFolder));
+    setUpFuzzFolders(argc, argv);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString path = folder->filePath(QStringLiteral("scene2.bin"));
+    const QString path = fuzzFolder().filePath(QStringLiteral("scene2.bin"));
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())

@@ -3,6 +3,7 @@
 #include "blockreader.h"
 #include "bytes.h"
 #include "fragmentfile.h"
+#include "sceneids.h"
 #include "sceneio.h"
 #include "sceneparser.h"
 #include "tailsplice.h"
@@ -18,11 +19,6 @@
 
 namespace {
 
-constexpr quint16 objectRecordId = 0x4010;
-constexpr quint16 objectMainId = 0x4011;
-constexpr quint16 definitionsChunkId = 0xAE20;
-constexpr quint16 definitionRecordId = 0xAE21;
-constexpr quint16 modelKind = 0x2012;
 constexpr qint64 maxFileLength = std::numeric_limits<qint32>::max();
 const char *const noScript = "VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE";
 
@@ -207,7 +203,7 @@ bool sceneedit::findChunks()
     quint32 chunkLength = 0;
     if (at + 8 > file_length || at > physical_size - 20 || !reader.readU16(at, chunkId)
         || !reader.readU32(at + 2, chunkLength) || !reader.readU16(at + 6, recordId)
-        || chunkId != definitionsChunkId || recordId != definitionRecordId)
+        || chunkId != sceneids::definitionsChunk || recordId != sceneids::definitionRecord)
         return fail(tr("No definitions chunk starts where the objects chunk ends (offset %1); "
                        "\"%2\" is not a scene file or it is damaged.")
                         .arg(at)
@@ -241,7 +237,7 @@ bool sceneedit::checkFrame()
     definitions = bytes::readU32(header + 2);
     if (size < file_length || logical != quint32(file_length)
         || objects != quint32(sector_chunk_length)
-        || bytes::readU16(header) != definitionsChunkId
+        || bytes::readU16(header) != sceneids::definitionsChunk
         || definitions != quint32(defobj_chunk_length))
         return fail(tr("\"%1\" was changed by another program since it was opened; open it "
                        "again.")
@@ -390,7 +386,7 @@ bool sceneedit::checkDefinitionHeader()
     char header[12];
     if (!files.readAt(scene_file, r.record_offset, header, 12, sceneName()))
         return false;
-    if (bytes::readU16(header) != definitionRecordId
+    if (bytes::readU16(header) != sceneids::definitionRecord
         || bytes::readU32(header + 2) != quint32(r.record_length)
         || bytes::readU32(header + 8) != quint32(r.name_length) + 7)
         return fail(tr("The definition record at offset %1 no longer matches the last listing; "
@@ -406,9 +402,9 @@ bool sceneedit::checkObjectHeader()
     char header[22];
     if (!files.readAt(scene_file, r.record_offset, header, 22, sceneName()))
         return false;
-    if (bytes::readU16(header) != objectRecordId
+    if (bytes::readU16(header) != sceneids::objectRecord
         || bytes::readU32(header + 2) != quint32(r.record_length)
-        || bytes::readU16(header + 6) != objectMainId
+        || bytes::readU16(header + 6) != sceneids::objectMain
         || bytes::readU32(header + 18) != quint32(r.name_length) + 7)
         return fail(tr("The object record at offset %1 no longer matches the last listing; "
                        "\"%2\" may have been changed by another program.")
@@ -479,11 +475,11 @@ bool sceneedit::read_sector_standard(int index)
             return failedTo(what);
     }
     QString model = QStringLiteral("");
-    if (quint16(r.kind) == modelKind) {
+    if (quint16(r.kind) == sceneids::modelKind) {
         char header[6];
         if (!files.readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
             return failedTo(what);
-        if (bytes::readU16(header) != modelKind
+        if (bytes::readU16(header) != sceneids::modelKind
             || bytes::readU32(header + 2) != quint32(r.kind_length))
             return fail(tr("The model name of object %1 no longer matches the last listing; "
                            "\"%2\" may have been changed by another program.")
@@ -588,14 +584,14 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
     if (!lookupObject(index) || !checkObjectHeader() || !checkFrame())
         return failedTo(what);
     const SectorListRecord &r = cached_sector;
-    if (quint16(r.kind) != modelKind)
+    if (quint16(r.kind) != sceneids::modelKind)
         return fail(tr("%1: the object is of kind %2 and has no model name; nothing was written.")
                         .arg(what)
                         .arg(quint16(r.kind)));
     char header[6];
     if (!files.readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
         return failedTo(what);
-    if (bytes::readU16(header) != modelKind || bytes::readU32(header + 2) != quint32(r.kind_length))
+    if (bytes::readU16(header) != sceneids::modelKind || bytes::readU32(header + 2) != quint32(r.kind_length))
         return fail(tr("%1: the model name no longer matches the last listing; \"%2\" may have "
                        "been changed by another program.")
                         .arg(what, sceneName()));

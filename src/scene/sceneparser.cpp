@@ -2,18 +2,9 @@
 
 #include "blockreader.h"
 #include "bytes.h"
+#include "sceneids.h"
 
 #include <QCoreApplication>
-
-namespace {
-
-constexpr quint16 objectsChunkId = 0x4000;
-constexpr quint16 objectRecordId = 0x4010;
-constexpr quint16 objectMainId = 0x4011;
-constexpr quint16 sectorLinkId = 0x4020;
-constexpr quint16 modelKind = 0x2012;
-
-} // namespace
 
 SceneParser::SceneParser(BlockReader &reader_) : reader(reader_) {}
 
@@ -52,8 +43,8 @@ bool SceneParser::findObjectsChunk(qint64 &firstRecord)
         const char *b = buffer.constData();
         // i is the candidate chunk start, i + 6 its first record.
         for (qint64 i = 0; i + 8 <= length; ++i) {
-            if (bytes::readU16(b + i + 6) == objectRecordId
-                && bytes::readU16(b + i) == objectsChunkId) {
+            if (bytes::readU16(b + i + 6) == sceneids::objectRecord
+                && bytes::readU16(b + i) == sceneids::objectsChunk) {
                 firstRecord = start + i + 6;
                 break;
             }
@@ -73,7 +64,7 @@ bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)
                         .arg(limit));
     if (!reader.readU16(at, id) || !reader.readU32(at + 2, length))
         return readFailed();
-    if (id != objectRecordId)
+    if (id != sceneids::objectRecord)
         return fail(tr("Expected an object record at offset %1 but found identifier 0x%2.")
                         .arg(at)
                         .arg(id, 4, 16, QLatin1Char('0')));
@@ -92,7 +83,7 @@ bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)
     quint16 first = 0;
     if (!reader.readU16(at + 6, first))
         return readFailed();
-    if (first != objectMainId)
+    if (first != sceneids::objectMain)
         return true; // not listed; stepped over by its length
 
     auto tooShort = [&](const char *what) {
@@ -141,7 +132,7 @@ bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)
         return tooShort(QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
     if (!reader.readU16(kindAt, next))
         return readFailed();
-    if (next == sectorLinkId) {
+    if (next == sceneids::sectorLink) {
         // An object without a sector link has its kind sub-record right here.
         quint32 linkLength = 0;
         quint32 sectorLength = 0;
@@ -171,7 +162,7 @@ bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)
         return tooShort(QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
     if (!reader.readU16(kindAt, kind) || !reader.readU32(kindAt + 2, kindLength))
         return readFailed();
-    const quint32 least = kind == modelKind ? 7 : 6;
+    const quint32 least = kind == sceneids::modelKind ? 7 : 6;
     if (kindLength < least)
         return fail(tr("The kind sub-record of the object at offset %1 claims %2 bytes, less "
                        "than its header.")
@@ -182,7 +173,7 @@ bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)
     r.kind = qint16(kind);
     r.kind_length = qint32(kindLength);
     r.kind_offset = qint32(kindAt + 6);
-    if (kind == modelKind && !reader.readBytes(kindAt + 6, qint64(kindLength) - 7, out.model))
+    if (kind == sceneids::modelKind && !reader.readBytes(kindAt + 6, qint64(kindLength) - 7, out.model))
         return readFailed();
     out.listed = true;
     return true;
@@ -199,7 +190,7 @@ bool SceneParser::parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out
                         .arg(limit));
     if (!reader.readU16(at, id) || !reader.readU32(at + 2, length))
         return readFailed();
-    if (id != 0xAE21)
+    if (id != sceneids::definitionRecord)
         return fail(tr("Expected a definition record at offset %1 but found identifier 0x%2.")
                         .arg(at)
                         .arg(id, 4, 16, QLatin1Char('0')));

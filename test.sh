@@ -3,6 +3,7 @@
 # with warnings as errors and runs every test headless.
 #   ./test.sh            normal build in build/
 #   ./test.sh --sanitize AddressSanitizer + UndefinedBehaviorSanitizer in build-asan/
+#   ./test.sh --deps     only install the missing packages
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -19,6 +20,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+[ "${1:-}" = "--deps" ] && exit 0
 
 builddir=build
 cmake_args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVTED_WERROR=ON)

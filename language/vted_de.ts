@@ -549,10 +549,6 @@ Bitte geben Sie eine einzelne Zahl mit einem Punkt als Dezimaltrennzeichen ein, 
         <translation>Das Skript konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>%1 is in use by the open scene file. Please choose another file name.</source>
-        <translation>%1 wird von der geöffneten Szenendatei verwendet. Bitte wählen Sie einen anderen Dateinamen.</translation>
-    </message>
-    <message>
         <source>The behavior could not be imported.</source>
         <translation>Das Verhalten konnte nicht importiert werden.</translation>
     </message>
@@ -657,6 +653,10 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
 </context>
 <context>
     <name>sceneedit</name>
+    <message>
+        <source>%1 failed: &quot;%2&quot; lies in the work folder of the open scene file; nothing was written.</source>
+        <translation>%1 fehlgeschlagen: &quot;%2&quot; liegt im Arbeitsordner der geöffneten Szenendatei; nichts wurde geschrieben.</translation>
+    </message>
     <message>
         <source>The object record at offset %1 does not fit before offset %2.</source>
         <translation>Der Objektdatensatz bei Offset %1 passt nicht vor Offset %2.</translation>

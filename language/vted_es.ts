@@ -549,10 +549,6 @@ Escriba un único número con un punto como separador decimal, por ejemplo 1.5. 
         <translation>No se pudo escribir el script.</translation>
     </message>
     <message>
-        <source>%1 is in use by the open scene file. Please choose another file name.</source>
-        <translation>%1 está en uso por el archivo de escena abierto. Elija otro nombre de archivo.</translation>
-    </message>
-    <message>
         <source>The behavior could not be imported.</source>
         <translation>No se pudo importar el comportamiento.</translation>
     </message>
@@ -657,6 +653,10 @@ No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
 </context>
 <context>
     <name>sceneedit</name>
+    <message>
+        <source>%1 failed: &quot;%2&quot; lies in the work folder of the open scene file; nothing was written.</source>
+        <translation>%1: error. &quot;%2&quot; está en la carpeta de trabajo del archivo de escena abierto; no se ha escrito nada.</translation>
+    </message>
     <message>
         <source>The object record at offset %1 does not fit before offset %2.</source>
         <translation>El registro de objeto en la posición %1 no cabe antes de la posición %2.</translation>

@@ -549,10 +549,6 @@ Veuillez saisir un seul nombre avec un point comme séparateur décimal, par exe
         <translation>Le script n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>%1 is in use by the open scene file. Please choose another file name.</source>
-        <translation>%1 est utilisé par le fichier de scène ouvert. Veuillez choisir un autre nom de fichier.</translation>
-    </message>
-    <message>
         <source>The behavior could not be imported.</source>
         <translation>Le comportement n&apos;a pas pu être importé.</translation>
     </message>
@@ -657,6 +653,10 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
 </context>
 <context>
     <name>sceneedit</name>
+    <message>
+        <source>%1 failed: &quot;%2&quot; lies in the work folder of the open scene file; nothing was written.</source>
+        <translation>%1&#xa0;: échec. &quot;%2&quot; se trouve dans le dossier de travail du fichier de scène ouvert&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
     <message>
         <source>The object record at offset %1 does not fit before offset %2.</source>
         <translation>L&apos;enregistrement d&apos;objet à la position %1 ne tient pas avant la position %2.</translation>

@@ -758,26 +758,6 @@ bool MainWidget::isBehaviorRow(QTreeWidgetItem *item) const
     return item && item->text(typeColumn).toInt() == 27;
 }
 
-// Exporting onto the open scene file or one of its work files would empty
-// it before copying from it.
-bool MainWidget::refuseExportTarget(const QString &path)
-{
-    const QFileInfo target(path);
-    if (!target.exists() || !scene)
-        return false;
-    const QString canonical = target.canonicalFilePath();
-    const QString work = QFileInfo(scene->workDirectory()).canonicalFilePath();
-    const bool sceneFile = canonical == QFileInfo(openPath).canonicalFilePath();
-    const bool workFile = !work.isEmpty() && target.canonicalPath() == work;
-    if (canonical.isEmpty() || (!sceneFile && !workFile))
-        return false;
-    QMessageBox::critical(this, tr("Error"),
-                          tr("%1 is in use by the open scene file. Please choose another file "
-                             "name.")
-                              .arg(QDir::toNativeSeparators(path)));
-    return true;
-}
-
 void MainWidget::importBehavior()
 {
     importFragment(BehaviorFragment);
@@ -865,7 +845,7 @@ void MainWidget::exportFragment(int kind)
     const QString path = QFileDialog::getSaveFileName(this, tr("Choose a filename."),
                                                       QStringLiteral("./"),
                                                       tr("Vantor Files( *.vtr )"));
-    if (path.isEmpty() || !scene || refuseExportTarget(path))
+    if (path.isEmpty() || !scene)
         return;
     const int index = entryIndexOf(list->currentItem());
     const QByteArray file = QFile::encodeName(path);

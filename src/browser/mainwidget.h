@@ -129,7 +129,6 @@ private:
     [[nodiscard]] bool isBehaviorRow(QTreeWidgetItem *item) const;
     void importFragment(int kind);
     void exportFragment(int kind);
-    [[nodiscard]] bool refuseExportTarget(const QString &path);
     [[nodiscard]] bool checkLatin1(const QString &text, const QString &what);
     void reportModelError(const QString &what);
     void storeLanguage(const QString &language);

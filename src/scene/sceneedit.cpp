@@ -707,27 +707,35 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
     return true;
 }
 
-bool sceneedit::isSceneFile(const char *path) const
+// A fragment operation aimed at the scene file or at a file in the model's
+// work folder would empty or overwrite it while the model still relies on it
+// (and a new file in the work folder would vanish with the folder).
+bool sceneedit::refuseOwnFile(const QString &what, const char *path)
 {
     if (!path)
         return false;
-    const QString target = QFileInfo(QFile::decodeName(path)).canonicalFilePath();
-    return !target.isEmpty() && target == QFileInfo(sceneName()).canonicalFilePath();
-}
-
-bool sceneedit::failSceneFile(const QString &what, const char *path)
-{
-    return fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
-                   "written.")
-                    .arg(what, QFile::decodeName(path)));
+    const QFileInfo target(QFile::decodeName(path));
+    const QString canonical = target.canonicalFilePath();
+    if (!canonical.isEmpty() && canonical == QFileInfo(sceneName()).canonicalFilePath()) {
+        fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
+                "written.")
+                 .arg(what, QFile::decodeName(path)));
+        return true;
+    }
+    const QString work = QFileInfo(workDirectory()).canonicalFilePath();
+    if (!work.isEmpty() && QFileInfo(target.absolutePath()).canonicalFilePath() == work) {
+        fail(tr("%1 failed: \"%2\" lies in the work folder of the open scene file; nothing "
+                "was written.")
+                 .arg(what, QFile::decodeName(path)));
+        return true;
+    }
+    return false;
 }
 
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
 {
-    // Creating the fragment empties its file first: aimed at the open scene
-    // file by mistake, an export would wipe it out.
-    if (isSceneFile(path))
-        return failSceneFile(what, path);
+    if (refuseOwnFile(what, path))
+        return false;
     FragmentFile fragment(files, path);
     if (fragment.open(true) && fragment.writeFrom(scene_file, sceneName(), offset, count))
         return true;
@@ -774,6 +782,8 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
                        "block; nothing was written.")
                         .arg(what)
                         .arg(cached_defobj.data_length - 6));
+    if (refuseOwnFile(what, path))
+        return false;
     FragmentFile fragment(files, path);
     if (!fragment.open(false))
         return fail(tr("%1 failed: %2").arg(what, error));
@@ -800,8 +810,8 @@ bool sceneedit::importFull(const char *path, bool object)
     if (!ensureOpen() || !checkFrame())
         return failedTo(what);
     // Read while it is being rewritten, the file would insert a moving target.
-    if (isSceneFile(path))
-        return failSceneFile(what, path);
+    if (refuseOwnFile(what, path))
+        return false;
     FragmentFile fragment(files, path);
     if (!fragment.open(false))
         return fail(tr("%1 failed: %2").arg(what, error));

@@ -85,8 +85,7 @@ private:
     bool checkDelta(const QString &what, qint64 stored, const char *text, int delta,
                     qint64 &newCount);
     bool closeFragment(std::FILE *file, const QString &fileName, bool written);
-    [[nodiscard]] bool isSceneFile(const char *path) const;
-    bool failSceneFile(const QString &what, const char *path);
+    bool refuseOwnFile(const QString &what, const char *path);
     bool exportRange(qint64 offset, qint64 count, const char *path, const QString &what);
     bool importFull(const char *path, bool object);
 

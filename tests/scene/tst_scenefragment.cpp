@@ -3,6 +3,7 @@
 #include "sceneedit.h"
 #include "scenefiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -167,7 +168,22 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
              qPrintable(model.errorString()));
     QVERIFY(!model.import_sector_full(native(path("scene2.bin")).constData()));
     QVERIFY(model.errorString().contains(QStringLiteral("open scene file")));
+    // Its work files: the index the look-ups rely on, the saved tail, or a new
+    // file that would vanish with the work folder.
+    const QDir work(model.workDirectory());
+    const QByteArray index = readFile(work.filePath(QStringLiteral("sectorlist.dat")));
+    for (const char *name : {"sectorlist.dat", "objdef.dat", "puffer.dat", "new.vtr"}) {
+        const QByteArray target = native(work.filePath(QString::fromLatin1(name)));
+        QVERIFY2(!model.export_sector_full(1, target.constData()), name);
+        QVERIFY2(model.errorString().contains(QStringLiteral("work folder")),
+                 qPrintable(model.errorString()));
+        QVERIFY2(!model.import_defobj_full(target.constData()), name);
+        QVERIFY2(!model.import_defobj_script_behavior(2, target.constData()), name);
+    }
+    QVERIFY(!QFile::exists(work.filePath(QStringLiteral("new.vtr"))));
+    QCOMPARE(readFile(work.filePath(QStringLiteral("sectorlist.dat"))), index);
     QCOMPARE(readFile(path("scene2.bin")), before);
+    QVERIFY(model.export_sector_full(1, native(path("after.vtr")).constData()));
 }
 
 void tst_SceneFragment::refusedFragments_data()

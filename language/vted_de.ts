@@ -471,8 +471,8 @@ Do you want to close it now?</source>
 Möchten Sie ihn jetzt schließen?</translation>
     </message>
     <message>
-        <source>%1 cannot hold the character &quot;%2&quot;: the scene file stores only Western European letters. Nothing was written.</source>
-        <translation>%1 kann das Zeichen &quot;%2&quot; nicht enthalten: Die Szenendatei speichert nur westeuropäische Buchstaben. Es wurde nichts geschrieben.</translation>
+        <source>%1 cannot hold the character &quot;%2&quot;: the scene file holds only characters up to U+00FF (Latin-1). Nothing was written.</source>
+        <translation>%1 kann das Zeichen &quot;%2&quot; nicht enthalten: Die Szenendatei fasst nur Zeichen bis U+00FF (Latin-1). Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The name</source>
@@ -527,6 +527,12 @@ Möchten Sie ihn jetzt schließen?</translation>
 Please write one number with a point as the decimal separator, for example 1.5. Nothing was written.</source>
         <translation>%1: &quot;%2&quot; ist keine Zahl.
 Bitte geben Sie eine einzelne Zahl mit einem Punkt als Dezimaltrennzeichen ein, zum Beispiel 1.5. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is out of range for this field.
+The file stores it as a 32-bit floating-point number, which holds values from -3.40282e+38 to 3.40282e+38. Nothing was written.</source>
+        <translation>%1: &quot;%2&quot; liegt außerhalb des Wertebereichs dieses Feldes.
+Die Datei speichert den Wert als 32-Bit-Gleitkommazahl, die Werte von -3.40282e+38 bis 3.40282e+38 fasst. Es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>The placement could not be written.</source>

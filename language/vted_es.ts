@@ -426,7 +426,7 @@ Por favor, envíe un informe de error a </translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation>Aviso</translation>
+        <translation>Nota</translation>
     </message>
     <message>
         <source>Please change the name of the imported object to a name which isn&apos;t used yet!</source>
@@ -471,8 +471,8 @@ Do you want to close it now?</source>
 ¿Desea cerrarlo ahora?</translation>
     </message>
     <message>
-        <source>%1 cannot hold the character &quot;%2&quot;: the scene file stores only Western European letters. Nothing was written.</source>
-        <translation>%1 no puede contener el carácter &quot;%2&quot;: el archivo de escena solo guarda letras de Europa occidental. No se ha escrito nada.</translation>
+        <source>%1 cannot hold the character &quot;%2&quot;: the scene file holds only characters up to U+00FF (Latin-1). Nothing was written.</source>
+        <translation>%1 no puede contener el carácter &quot;%2&quot;: el archivo de escena solo admite caracteres hasta U+00FF (Latin-1). No se ha escrito nada.</translation>
     </message>
     <message>
         <source>The name</source>
@@ -527,6 +527,12 @@ Do you want to close it now?</source>
 Please write one number with a point as the decimal separator, for example 1.5. Nothing was written.</source>
         <translation>%1: &quot;%2&quot; no es un número.
 Escriba un único número con un punto como separador decimal, por ejemplo 1.5. No se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is out of range for this field.
+The file stores it as a 32-bit floating-point number, which holds values from -3.40282e+38 to 3.40282e+38. Nothing was written.</source>
+        <translation>%1: &quot;%2&quot; está fuera del rango de este campo.
+El archivo lo guarda como número de coma flotante de 32 bits, que admite valores de -3.40282e+38 a 3.40282e+38. No se ha escrito nada.</translation>
     </message>
     <message>
         <source>The placement could not be written.</source>

@@ -40,11 +40,11 @@
     </message>
     <message>
         <source>ends with</source>
-        <translation>finit par</translation>
+        <translation>se termine par</translation>
     </message>
     <message>
         <source>starts with</source>
-        <translation>débute par</translation>
+        <translation>commence par</translation>
     </message>
     <message>
         <source>contains</source>
@@ -63,7 +63,7 @@ the line above before or search by ID.</source>
         <translation>Dans cette boîte de dialogue, vous pouvez filtrer la
 liste pour n&apos;afficher, par exemple, que le type 05.
 Vous pouvez aussi masquer les éléments qui ne
-commencent pas, ne finissent pas par le texte saisi
+commencent pas, ne se terminent pas par le texte saisi
 ci-dessus ou ne le contiennent pas, ou chercher par ID.</translation>
     </message>
     <message>
@@ -471,8 +471,8 @@ Do you want to close it now?</source>
 Voulez-vous le fermer maintenant&#xa0;?</translation>
     </message>
     <message>
-        <source>%1 cannot hold the character &quot;%2&quot;: the scene file stores only Western European letters. Nothing was written.</source>
-        <translation>%1 ne peut pas contenir le caractère &quot;%2&quot;&#xa0;: le fichier de scène n&apos;enregistre que les lettres d&apos;Europe occidentale. Rien n&apos;a été écrit.</translation>
+        <source>%1 cannot hold the character &quot;%2&quot;: the scene file holds only characters up to U+00FF (Latin-1). Nothing was written.</source>
+        <translation>%1 ne peut pas contenir le caractère &quot;%2&quot;&#xa0;: le fichier de scène n&apos;accepte que les caractères jusqu&apos;à U+00FF (Latin-1). Rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>The name</source>
@@ -529,8 +529,14 @@ Please write one number with a point as the decimal separator, for example 1.5. 
 Veuillez saisir un seul nombre avec un point comme séparateur décimal, par exemple 1.5. Rien n&apos;a été écrit.</translation>
     </message>
     <message>
+        <source>%1: &quot;%2&quot; is out of range for this field.
+The file stores it as a 32-bit floating-point number, which holds values from -3.40282e+38 to 3.40282e+38. Nothing was written.</source>
+        <translation>%1&#xa0;: &quot;%2&quot; est hors de la plage de ce champ.
+Le fichier l&apos;enregistre comme nombre à virgule flottante de 32 bits, qui accepte les valeurs de -3.40282e+38 à 3.40282e+38. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
         <source>The placement could not be written.</source>
-        <translation>Le placement n&apos;a pas pu être écrit.</translation>
+        <translation>La position n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>The model name</source>
@@ -743,7 +749,7 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
     </message>
     <message>
         <source>name and placement</source>
-        <translation>son nom et son placement</translation>
+        <translation>son nom et sa position</translation>
     </message>
     <message>
         <source>kind sub-record</source>
@@ -883,11 +889,11 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
     </message>
     <message>
         <source>Writing the placement of object %1 failed: %2 The old placement was restored.</source>
-        <translation>L&apos;écriture du placement de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancien placement a été rétabli.</translation>
+        <translation>L&apos;écriture de la position de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancienne position a été rétablie.</translation>
     </message>
     <message>
         <source>Writing the placement of object %1 failed: %2 The old placement could not be restored; the %3 bytes at offset %4 may be damaged.</source>
-        <translation>L&apos;écriture du placement de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancien placement n&apos;a pas pu être rétabli&#xa0;; les %3 octets à la position %4 sont peut-être endommagés.</translation>
+        <translation>L&apos;écriture de la position de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancienne position n&apos;a pas pu être rétablie&#xa0;; les %3 octets à la position %4 sont peut-être endommagés.</translation>
     </message>
     <message>
         <source>%1: no text was given; nothing was written.</source>
@@ -1055,7 +1061,7 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
     </message>
     <message>
         <source>Writing the placement of object %1</source>
-        <translation>Écriture du placement de l&apos;objet %1</translation>
+        <translation>Écriture de la position de l&apos;objet %1</translation>
     </message>
     <message>
         <source>%1 failed: &quot;%2&quot; is the open scene file itself; nothing was written.</source>

@@ -1,5 +1,7 @@
 #include "entrylist.h"
 
+#include "fieldlimits.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
@@ -14,6 +16,17 @@ class RenameDelegate : public QStyledItemDelegate
 {
 public:
     explicit RenameDelegate(EntryList *list) : QStyledItemDelegate(list), m_list(list) {}
+
+    // The editor's default limit would cut a long pasted name short without
+    // a word.
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *edit = qobject_cast<QLineEdit *>(editor))
+            edit->setMaxLength(fieldlimits::longestText);
+        return editor;
+    }
 
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override

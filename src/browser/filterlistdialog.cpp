@@ -1,25 +1,24 @@
 #include "filterlistdialog.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
-#include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
 #include <QRadioButton>
 #include <QSpacerItem>
 #include <QSpinBox>
 
 #include "filterlistdialog_icon.xpm"
-
-#include <algorithm>
 
 namespace {
 
@@ -39,58 +38,61 @@ FilterListDialog::FilterListDialog(QWidget *parent, const char *name, bool modal
 {
     setObjectName(QLatin1String(name ? name : "FilterListDialog"));
     setModal(modal);
-    // The form is laid out by hand for this one size, in every language.
-    setMinimumSize(545, 275);
-    setMaximumSize(545, 275);
     setWindowIcon(QPixmap(filterlistdialog_icon));
 
+    // The form was once drawn for one pixel size and one small font. Today's
+    // desktop fonts and the longer translations do not fit that, so every box
+    // is laid out from the desktop's font and the dialog takes the size its
+    // contents need, never less than the form's own 545 x 275.
     FilterListDialogLayout = new QGridLayout(this);
     FilterListDialogLayout->setObjectName(QStringLiteral("FilterListDialogLayout"));
     FilterListDialogLayout->setContentsMargins(11, 11, 11, 11);
     FilterListDialogLayout->setSpacing(6);
+    FilterListDialogLayout->setSizeConstraint(QLayout::SetFixedSize);
 
     buttonGroupID = new QGroupBox(this);
     buttonGroupID->setObjectName(QStringLiteral("buttonGroupID"));
-    buttonGroupID->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    buttonGroupID->setMinimumSize(229, 78);
-    buttonGroupID->setMaximumSize(229, 78);
+    buttonGroupID->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    buttonGroupID->setMinimumWidth(229);
     checkBoxIDMax = new QCheckBox(buttonGroupID);
     checkBoxIDMax->setObjectName(QStringLiteral("checkBoxIDMax"));
-    checkBoxIDMax->setGeometry(9, 53, 80, 21);
     checkBoxIDMin = new QCheckBox(buttonGroupID);
     checkBoxIDMin->setObjectName(QStringLiteral("checkBoxIDMin"));
-    checkBoxIDMin->setGeometry(9, 23, 80, 21);
     spinBoxIDMin = new QSpinBox(buttonGroupID);
     spinBoxIDMin->setObjectName(QStringLiteral("spinBoxIDMin"));
-    spinBoxIDMin->setGeometry(149, 23, 71, 21);
     setUpIdSpinBox(spinBoxIDMin);
     spinBoxIDMax = new QSpinBox(buttonGroupID);
     spinBoxIDMax->setObjectName(QStringLiteral("spinBoxIDMax"));
-    spinBoxIDMax->setGeometry(149, 53, 71, 21);
     setUpIdSpinBox(spinBoxIDMax);
+    auto *idLayout = new QGridLayout(buttonGroupID);
+    idLayout->addWidget(checkBoxIDMin, 0, 0);
+    idLayout->addWidget(spinBoxIDMin, 0, 2);
+    idLayout->addWidget(checkBoxIDMax, 1, 0);
+    idLayout->addWidget(spinBoxIDMax, 1, 2);
+    idLayout->setColumnStretch(1, 1);
     FilterListDialogLayout->addWidget(buttonGroupID, 1, 0);
 
     groupBoxHint = new QGroupBox(this);
     groupBoxHint->setObjectName(QStringLiteral("groupBoxHint"));
-    groupBoxHint->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
-    // As wide as the boxes above it: without a layout of its own the box
-    // would shrink to its empty title.
+    groupBoxHint->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     groupBoxHint->setMinimumSize(229, 81);
     groupBoxHint->setFlat(false);
     labelHint = new QLabel(groupBoxHint);
     labelHint->setObjectName(QStringLiteral("labelHint"));
-    labelHint->setGeometry(5, 5, 220, 70);
     labelHint->setAutoFillBackground(true);
     labelHint->setBackgroundRole(QPalette::Base);
     labelHint->setFrameShape(QFrame::NoFrame);
     labelHint->setAlignment(Qt::AlignTop);
+    auto *hintLayout = new QVBoxLayout(groupBoxHint);
+    hintLayout->setContentsMargins(5, 5, 5, 5);
+    hintLayout->addWidget(labelHint);
     FilterListDialogLayout->addWidget(groupBoxHint, 2, 0, 2, 1);
 
     bottomLayout = new QHBoxLayout();
     bottomLayout->setObjectName(QStringLiteral("bottomLayout"));
     bottomLayout->setContentsMargins(0, 0, 0, 0);
     bottomLayout->setSpacing(6);
-    bottomLayout->addItem(new QSpacerItem(251, 31, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    bottomLayout->addItem(new QSpacerItem(0, 31, QSizePolicy::Expanding, QSizePolicy::Minimum));
     buttonOK = new QPushButton(this);
     buttonOK->setObjectName(QStringLiteral("buttonOK"));
     bottomLayout->addWidget(buttonOK);
@@ -101,26 +103,26 @@ FilterListDialog::FilterListDialog(QWidget *parent, const char *name, bool modal
 
     buttonGroupName = new QGroupBox(this);
     buttonGroupName->setObjectName(QStringLiteral("buttonGroupName"));
-    buttonGroupName->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    buttonGroupName->setMinimumSize(229, 92);
-    buttonGroupName->setMaximumSize(229, 92);
+    buttonGroupName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    buttonGroupName->setMinimumWidth(229);
     radioNameEndsWith = new QRadioButton(buttonGroupName);
     radioNameEndsWith->setObjectName(QStringLiteral("radioNameEndsWith"));
-    radioNameEndsWith->setGeometry(154, 60, 67, 21);
     radioNameStartsWith = new QRadioButton(buttonGroupName);
     radioNameStartsWith->setObjectName(QStringLiteral("radioNameStartsWith"));
-    radioNameStartsWith->setGeometry(8, 60, 73, 21);
     lineEditName = new QLineEdit(buttonGroupName);
     lineEditName->setObjectName(QStringLiteral("lineEditName"));
-    lineEditName->setGeometry(10, 30, 210, 21);
     radioNameContains = new QRadioButton(buttonGroupName);
     radioNameContains->setObjectName(QStringLiteral("radioNameContains"));
-    radioNameContains->setGeometry(84, 60, 63, 21);
     radioNameContains->setChecked(true);
     nameModeGroup = new QButtonGroup(buttonGroupName);
     nameModeGroup->addButton(radioNameStartsWith);
     nameModeGroup->addButton(radioNameContains);
     nameModeGroup->addButton(radioNameEndsWith);
+    auto *nameLayout = new QGridLayout(buttonGroupName);
+    nameLayout->addWidget(lineEditName, 0, 0, 1, 3);
+    nameLayout->addWidget(radioNameStartsWith, 1, 0);
+    nameLayout->addWidget(radioNameContains, 1, 1);
+    nameLayout->addWidget(radioNameEndsWith, 1, 2);
     FilterListDialogLayout->addWidget(buttonGroupName, 0, 0);
 
     buttonGroupType = new QGroupBox(this);
@@ -129,7 +131,6 @@ FilterListDialog::FilterListDialog(QWidget *parent, const char *name, bool modal
     buttonGroupTypeLayout = new QGridLayout(buttonGroupType);
     buttonGroupTypeLayout->setContentsMargins(11, 11, 11, 11);
     buttonGroupTypeLayout->setSpacing(6);
-    buttonGroupTypeLayout->setAlignment(Qt::AlignTop);
     listBoxType = new QListWidget(buttonGroupType);
     listBoxType->setObjectName(QStringLiteral("listBoxType"));
     buttonGroupTypeLayout->addWidget(listBoxType, 0, 0, 1, 3);
@@ -142,15 +143,52 @@ FilterListDialog::FilterListDialog(QWidget *parent, const char *name, bool modal
     connect(buttonOK, &QPushButton::clicked, this, &FilterListDialog::emitFilter);
     connect(checkBoxIDMax, &QCheckBox::toggled, spinBoxIDMax, &QSpinBox::setEnabled);
     connect(checkBoxIDMin, &QCheckBox::toggled, spinBoxIDMin, &QSpinBox::setEnabled);
+    connect(nameModeGroup, &QButtonGroup::buttonToggled, this,
+            &FilterListDialog::tabToCheckedMode);
+    connect(listBoxType, &QListWidget::itemSelectionChanged, this,
+            &FilterListDialog::keepTypeSelected);
 
-    setTabOrder(lineEditName, radioNameContains);
-    setTabOrder(radioNameContains, checkBoxIDMin);
+    // The three name modes sit side by side in the chain; only the checked
+    // one is a Tab stop (the arrow keys move between them), so Tab goes from
+    // the name to the mode and on to the ID box.
+    setTabOrder(lineEditName, radioNameStartsWith);
+    setTabOrder(radioNameStartsWith, radioNameContains);
+    setTabOrder(radioNameContains, radioNameEndsWith);
+    setTabOrder(radioNameEndsWith, checkBoxIDMin);
     setTabOrder(checkBoxIDMin, spinBoxIDMin);
     setTabOrder(spinBoxIDMin, checkBoxIDMax);
     setTabOrder(checkBoxIDMax, spinBoxIDMax);
     setTabOrder(spinBoxIDMax, listBoxType);
     setTabOrder(listBoxType, buttonOK);
     setTabOrder(buttonOK, buttonCancel);
+    tabToCheckedMode();
+}
+
+void FilterListDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Each showing starts where a filter starts: in the name.
+    if (!event->spontaneous())
+        lineEditName->setFocus(Qt::OtherFocusReason);
+}
+
+void FilterListDialog::tabToCheckedMode()
+{
+    for (QAbstractButton *mode : nameModeGroup->buttons()) {
+        const Qt::FocusPolicy policy = mode->focusPolicy();
+        mode->setFocusPolicy(mode->isChecked() ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                               : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
+// A Ctrl+click or Ctrl+Space on the selected type would leave the list with
+// no type highlighted while that type is still sent; the current type stays
+// selected instead.
+void FilterListDialog::keepTypeSelected()
+{
+    QListWidgetItem *current = listBoxType->currentItem();
+    if (current && listBoxType->selectedItems().isEmpty())
+        current->setSelected(true);
 }
 
 void FilterListDialog::changeEvent(QEvent *event)
@@ -207,32 +245,13 @@ void FilterListDialog::languageChange()
         tr("35: Boxes"),
         tr("36: Truck"),
     });
-    listBoxType->setCurrentRow(-1);
-
-    fitFont();
-}
-
-void FilterListDialog::fitFont()
-{
-    // The buttons and the hint sit at widths made for a small dialog font;
-    // today's default fonts are larger and would cut their captions off. So
-    // the dialog takes the largest font up to 8 points in which they fit.
-    const QFont base = QApplication::font(this);
-    if (base.pointSizeF() <= 0)
-        return;
-    const QList<QWidget *> placed{radioNameStartsWith, radioNameContains, radioNameEndsWith,
-                                  checkBoxIDMin,       checkBoxIDMax,     labelHint};
-    QFont fitted = base;
-    for (qreal size = qMin(base.pointSizeF(), 8.0); size >= 6.0; size -= 0.5) {
-        fitted.setPointSizeF(size);
-        setFont(fitted);
-        const bool fits = std::all_of(placed.begin(), placed.end(), [](const QWidget *w) {
-            const QSize hint = w->sizeHint();
-            return hint.width() <= w->width() && hint.height() <= w->height();
-        });
-        if (fits)
-            return;
-    }
+    // One type is always selected; after a refill that is "All Types".
+    listBoxType->setCurrentRow(0);
+    // The list is as wide as its longest entry, so no type is shown cut.
+    listBoxType->setMinimumWidth(listBoxType->sizeHintForColumn(0)
+                                 + 2 * listBoxType->frameWidth()
+                                 + listBoxType->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                                     nullptr, listBoxType));
 }
 
 void FilterListDialog::emitFilter()

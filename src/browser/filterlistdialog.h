@@ -52,6 +52,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 protected slots:
     virtual void languageChange();
@@ -64,5 +65,6 @@ protected:
     QButtonGroup *nameModeGroup;
 
 private:
-    void fitFont();
+    void tabToCheckedMode();
+    void keepTypeSelected();
 };

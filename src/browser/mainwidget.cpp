@@ -9,6 +9,7 @@
 #include "sceneedit.h"
 #include "scriptmainwindow.h"
 #include "scriptworkspace.h"
+#include "waitcursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +29,7 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -65,22 +67,27 @@ int entryIndexOf(const QTreeWidgetItem *item)
     return item ? item->text(idColumn).toInt() : 0;
 }
 
+enum class Placement { Taken, NotANumber, OutOfRange };
+
 // A placement text is taken only when, apart from blanks around it, it is
 // one whole number as the C locale writes it: a German "1,5" or a cleared
-// field would otherwise reach the file as 1 or as a scale of 0.
-bool parsePlacement(const QString &text, float *value)
+// field would otherwise reach the file as 1 or as a scale of 0. A number a
+// 32-bit float cannot hold is refused as well, with its own message.
+Placement parsePlacement(const QString &text, float *value)
 {
     static const QRegularExpression number(
         QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
     const QString trimmed = text.trimmed();
     if (!number.match(trimmed).hasMatch())
-        return false;
+        return Placement::NotANumber;
+    // QLocale refuses a number beyond a double's range; the pattern above has
+    // already shown it to be a number, so it is only too large.
     bool ok = false;
     const double d = QLocale::c().toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
-        return false;
+        return Placement::OutOfRange;
     *value = static_cast<float>(d);
-    return true;
+    return Placement::Taken;
 }
 
 } // namespace
@@ -280,7 +287,6 @@ void MainWidget::buildListDock()
     listTab = new ListTab(listDock, "ListTab");
     listDock->setWidget(listTab);
     addDockWidget(Qt::LeftDockWidgetArea, listDock);
-    resizeDocks({listDock}, {310}, Qt::Horizontal);
 }
 
 void MainWidget::connectParts()
@@ -313,7 +319,28 @@ void MainWidget::showEvent(QShowEvent *event)
     if (!firstShowDone) {
         firstShowDone = true;
         setMiddleWidget(listTab->currentWidget());
+        // Before the first show the dock area has no size of its own yet and
+        // the toolkit drops the width asked for; from here on it keeps it.
+        resizeDocks({listDock}, {310}, Qt::Horizontal);
     }
+}
+
+bool MainWidget::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent *>(event)->tip();
+        if (!tip.isEmpty()) {
+            shownTip = tip;
+        } else {
+            // An empty tip only takes back a tip that is still on show;
+            // any other message stays.
+            const bool tipOnShow = !shownTip.isEmpty() && statusBar()->currentMessage() == shownTip;
+            shownTip.clear();
+            if (!tipOnShow)
+                return true;
+        }
+    }
+    return QMainWindow::event(event);
 }
 
 // ---------------------------------------------------------------------------
@@ -363,7 +390,11 @@ void MainWidget::CloseFile()
 bool MainWidget::openScene(const QFileInfo &file)
 {
     const QString path = file.absoluteFilePath();
-    auto *model = new sceneedit(QFile::encodeName(path).constData(), this);
+    sceneedit *model = nullptr;
+    {
+        const WaitCursor wait;
+        model = new sceneedit(QFile::encodeName(path).constData(), this);
+    }
     if (!model->isOpen()) {
         const QString why = model->errorString();
         delete model;
@@ -376,7 +407,12 @@ bool MainWidget::openScene(const QFileInfo &file)
         closeScene();
     adoptModel(model);
     openPath = path;
-    if (!fillLists()) {
+    bool listed = false;
+    {
+        const WaitCursor wait;
+        listed = fillLists();
+    }
+    if (!listed) {
         const QString why = scene->errorString();
         CloseFile();
         QMessageBox::critical(this, tr("Error"),
@@ -440,7 +476,12 @@ void MainWidget::regenerateLists()
     // the current row must not silently move to another one.
     const int objectRow = listTab->currentEntryIndex(listTab->objectsTree);
     const int definitionRow = listTab->currentEntryIndex(listTab->objectDefinitionsTree);
-    const bool ok = fillLists();
+    bool ok = false;
+    {
+        const WaitCursor wait;
+        ok = fillLists();
+    }
+    // Making a row current reads its entry, which may report a fault.
     listTab->makeCurrent(listTab->objectsTree, objectRow);
     listTab->makeCurrent(listTab->objectDefinitionsTree, definitionRow);
     if (!ok)
@@ -628,8 +669,8 @@ bool MainWidget::checkLatin1(const QString &text, const QString &what)
         if (c.unicode() > 0xFF) {
             QMessageBox::critical(this, tr("Error"),
                                   tr("%1 cannot hold the character \"%2\": the scene file "
-                                     "stores only Western European letters. Nothing was "
-                                     "written.")
+                                     "holds only characters up to U+00FF (Latin-1). Nothing "
+                                     "was written.")
                                       .arg(what, QString(c)));
             return false;
         }
@@ -671,9 +712,12 @@ void MainWidget::renameEntry(bool definition, QTreeWidgetItem *item, const QStri
                 return;
             const QByteArray bytes = text.toLatin1();
             const int delta = int(text.size() - oldName.size());
-            const bool ok = definition
-                                ? scene->write_defobj_name(index, bytes.constData(), delta)
+            bool ok = false;
+            {
+                const WaitCursor wait;
+                ok = definition ? scene->write_defobj_name(index, bytes.constData(), delta)
                                 : scene->write_sector_name(index, bytes.constData(), delta);
+            }
             if (!ok)
                 reportModelError(tr("The new name could not be written."));
         }
@@ -698,18 +742,36 @@ void MainWidget::applyObjectStandart()
         // significant digits it shows.
         if (text == objectWidget->filledTexts[i]) {
             values[i] = objectWidget->filledValues[i];
-        } else if (!parsePlacement(text, &values[i])) {
+            continue;
+        }
+        switch (parsePlacement(text, &values[i])) {
+        case Placement::Taken:
+            break;
+        case Placement::NotANumber:
             QMessageBox::critical(this, tr("Error"),
                                   tr("%1: \"%2\" is not a number.\nPlease write one number "
                                      "with a point as the decimal separator, for example 1.5. "
                                      "Nothing was written.")
                                       .arg(tr(fieldNames[i]), text));
             return;
+        case Placement::OutOfRange:
+            QMessageBox::critical(this, tr("Error"),
+                                  tr("%1: \"%2\" is out of range for this field.\nThe file "
+                                     "stores it as a 32-bit floating-point number, which holds "
+                                     "values from -3.40282e+38 to 3.40282e+38. Nothing was "
+                                     "written.")
+                                      .arg(tr(fieldNames[i]), text.trimmed()));
+            return;
         }
     }
-    if (!scene->write_sector_standard(objectWidget->entryIndex, values[0], values[1], values[2],
-                                      values[3], values[4], values[5], values[6], values[7],
-                                      values[8], values[9])) {
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = scene->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
+                                               values[2], values[3], values[4], values[5],
+                                               values[6], values[7], values[8], values[9]);
+    }
+    if (!written) {
         reportModelError(tr("The placement could not be written."));
     } else {
         for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -729,7 +791,12 @@ void MainWidget::applyObjectModel()
         return;
     const QByteArray bytes = model.toLatin1();
     const int delta = int(model.size() - objectWidget->oldModel.size());
-    if (scene->write_sector_model(objectWidget->entryIndex, bytes.constData(), delta))
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = scene->write_sector_model(objectWidget->entryIndex, bytes.constData(), delta);
+    }
+    if (written)
         objectWidget->oldModel = model;
     else
         reportModelError(tr("The model name could not be written."));
@@ -744,7 +811,12 @@ void MainWidget::applyDefObjScript(int index, QString script, int storedLength)
     script.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (checkLatin1(script, tr("The script"))) {
         const QByteArray bytes = script.toLatin1();
-        if (!scene->write_defobj_script(index, bytes.constData(), length - storedLength))
+        bool written = false;
+        {
+            const WaitCursor wait;
+            written = scene->write_defobj_script(index, bytes.constData(), length - storedLength);
+        }
+        if (!written)
             reportModelError(tr("The script could not be written."));
     }
     regenerateLists();
@@ -805,14 +877,22 @@ void MainWidget::importFragment(int kind)
     if (path.isEmpty() || !scene)
         return;
     const QByteArray file = QFile::encodeName(path);
+    bool ok = false;
     if (kind == BehaviorFragment) {
         const int index = entryIndexOf(listTab->objectDefinitionsTree->currentItem());
-        if (!scene->import_defobj_script_behavior(index, file.constData()))
+        {
+            const WaitCursor wait;
+            ok = scene->import_defobj_script_behavior(index, file.constData());
+        }
+        if (!ok)
             reportModelError(tr("The behavior could not be imported."));
         return;
     }
-    const bool ok = kind == DefinitionFragment ? scene->import_defobj_full(file.constData())
-                                               : scene->import_sector_full(file.constData());
+    {
+        const WaitCursor wait;
+        ok = kind == DefinitionFragment ? scene->import_defobj_full(file.constData())
+                                        : scene->import_sector_full(file.constData());
+    }
     if (!ok) {
         reportModelError(kind == DefinitionFragment
                              ? tr("The object definition could not be imported.")

@@ -106,6 +106,9 @@ protected:
     // The tab widget does not announce its front page when first shown, so
     // the page switch for it runs here once.
     void showEvent(QShowEvent *event) override;
+    // Menu items without a status tip send an empty one; it must not wipe
+    // the message the status bar shows.
+    bool event(QEvent *event) override;
 
 private:
     void chooseLanguage();
@@ -135,4 +138,5 @@ private:
 
     QString openPath; // absolute path of the open scene file, empty without one
     bool firstShowDone = false;
+    QString shownTip; // the last status tip shown, which an empty tip may clear
 };

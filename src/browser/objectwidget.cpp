@@ -1,5 +1,7 @@
 #include "objectwidget.h"
 
+#include "fieldlimits.h"
+
 #include <QFont>
 #include <QGridLayout>
 #include <QLabel>
@@ -62,6 +64,11 @@ ObjectWidget::ObjectWidget(QWidget *parent, const char *name) : QWidget(parent)
     grid->addWidget(modelLabel, 8, 1);
     grid->addWidget(modelEdit, 8, 2);
     grid->addWidget(applyModelButton, 8, 6);
+    // Without a stretch the toolkit hands the spare height to every row,
+    // which pulls the title away from the fields; it belongs below them.
+    grid->setRowStretch(9, 1);
+
+    modelEdit->setMaxLength(fieldlimits::longestText);
 }
 
 ObjectWidget::~ObjectWidget() = default;

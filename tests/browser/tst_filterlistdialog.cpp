@@ -49,7 +49,12 @@ class TestFilterListDialog : public QObject
 private slots:
     void construction();
     void typeList();
-    void captionsFitTheirPlaces();
+    void fitsAtDesktopFont_data();
+    void fitsAtDesktopFont();
+    void tabChain_data();
+    void tabChain();
+    void oneTypeAlwaysSelected_data();
+    void oneTypeAlwaysSelected();
     void request_data();
     void request();
     void okAcceptsBeforeEmitting();
@@ -67,8 +72,6 @@ void TestFilterListDialog::construction()
     QCOMPARE(dialog->objectName(), QStringLiteral("FilterListDialog"));
     QVERIFY(dialog->isModal());
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Filter current list"));
-    QCOMPARE(dialog->minimumSize(), QSize(545, 275));
-    QCOMPARE(dialog->maximumSize(), QSize(545, 275));
     QCOMPARE(dialog->windowIcon().availableSizes(), QList<QSize>{QSize(16, 16)});
 
     FilterListDialog named(nullptr, "filter", false);
@@ -96,29 +99,13 @@ void TestFilterListDialog::construction()
     }
     QCOMPARE(dialog->groupBoxHint->title(), QString());
     QCOMPARE(dialog->labelHint->text().split('\n').size(), 5);
-    QCOMPARE(dialog->lineEditName->geometry(), QRect(10, 30, 210, 21));
-    QCOMPARE(dialog->spinBoxIDMax->geometry(), QRect(149, 53, 71, 21));
-
-    // Tab order.
-    const QList<QWidget *> order{dialog->lineEditName,  dialog->radioNameContains,
-                                 dialog->checkBoxIDMin, dialog->spinBoxIDMin,
-                                 dialog->checkBoxIDMax, dialog->spinBoxIDMax,
-                                 dialog->listBoxType,   dialog->buttonOK,
-                                 dialog->buttonCancel};
-    for (int i = 0; i + 1 < int(order.size()); ++i) {
-        QWidget *next = order[i]->nextInFocusChain();
-        // Skip what Tab never stops at: the boxes, and a spin box's inner edit.
-        while (!(next->focusPolicy() & Qt::TabFocus) || next->focusProxy())
-            next = next->nextInFocusChain();
-        QCOMPARE(next, order[i + 1]);
-    }
 }
 
 void TestFilterListDialog::typeList()
 {
     FilterListDialog dialog;
     QCOMPARE(dialog.listBoxType->count(), 22);
-    QCOMPARE(dialog.listBoxType->currentRow(), -1);
+    QCOMPARE(dialog.listBoxType->currentRow(), 0);
     QCOMPARE(dialog.listBoxType->item(0)->text(), QStringLiteral("All Types"));
     QCOMPARE(dialog.listBoxType->item(14)->text(),
              QStringLiteral("24: Rail route (\"lucky bastard\" mission only)"));
@@ -129,22 +116,205 @@ void TestFilterListDialog::typeList()
                                 30, 34, 35, 36}));
 }
 
-void TestFilterListDialog::captionsFitTheirPlaces()
+void TestFilterListDialog::fitsAtDesktopFont_data()
 {
-    // Larger than the form was made for: the dialog must shrink its font.
-    QFont large = QApplication::font();
-    large.setPointSize(14);
-    QApplication::setFont(large);
-    FilterListDialog dialog;
-    QApplication::setFont(QFont());
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<qreal>("pointSize"); // 0: the desktop's own font
+    for (const char *language : {"en", "de", "fr", "es"})
+        QTest::addRow("%s", language) << QString::fromLatin1(language) << 0.0;
+    QTest::addRow("en, large font") << "en" << 14.0;
+    QTest::addRow("de, large font") << "de" << 14.0;
+}
 
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             dialog.radioNameStartsWith, dialog.radioNameContains, dialog.radioNameEndsWith,
-             dialog.checkBoxIDMin, dialog.checkBoxIDMax, dialog.labelHint}) {
-        QVERIFY2(w->sizeHint().width() <= w->width(), qPrintable(w->objectName()));
-        QVERIFY2(w->sizeHint().height() <= w->height(), qPrintable(w->objectName()));
+// Every caption shows whole in the desktop's font, in every language, and
+// no box or button is drawn across another.
+void TestFilterListDialog::fitsAtDesktopFont()
+{
+    QFETCH(QString, language);
+    QFETCH(qreal, pointSize);
+
+    const QFont desktop = QApplication::font();
+    QFont font = desktop;
+    if (pointSize > 0)
+        font.setPointSizeF(pointSize);
+    QApplication::setFont(font);
+    QTranslator catalogue;
+    if (language != QLatin1String("en")) {
+        const QString file = QStringLiteral(VTED_QM_DIR "/vted_%1.qm").arg(language);
+        QVERIFY2(catalogue.load(file), qPrintable(file));
+        QVERIFY(QCoreApplication::installTranslator(&catalogue));
     }
-    QVERIFY(dialog.font().pointSizeF() >= 6.0);
+    FilterListDialog dialog(nullptr, nullptr, true);
+    // The catalogue reaches a dialog as a posted announcement, as in the
+    // program, where it is installed after the dialog is built.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::removeTranslator(&catalogue);
+    QApplication::setFont(desktop);
+
+    if (language == QLatin1String("de"))
+        QCOMPARE(dialog.buttonCancel->text(), QStringLiteral("Abbrechen"));
+    QVERIFY(dialog.width() >= 545);
+    QVERIFY(dialog.height() >= 275);
+
+    const QList<QWidget *> captioned{
+        dialog.radioNameStartsWith, dialog.radioNameContains, dialog.radioNameEndsWith,
+        dialog.checkBoxIDMin,       dialog.checkBoxIDMax,     dialog.labelHint,
+        dialog.buttonOK,            dialog.buttonCancel,      dialog.lineEditName,
+        dialog.spinBoxIDMin,        dialog.spinBoxIDMax};
+    for (QWidget *w : captioned) {
+        QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 is %2 x %3 but needs %4 x %5")
+                                .arg(w->objectName())
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(w->sizeHint().width())
+                                .arg(w->sizeHint().height())));
+    }
+    const QList<QGroupBox *> boxes{dialog.buttonGroupName, dialog.buttonGroupID,
+                                   dialog.groupBoxHint, dialog.buttonGroupType};
+    for (QGroupBox *box : boxes) {
+        const int titleWidth = box->fontMetrics().horizontalAdvance(box->title());
+        QVERIFY2(box->width() >= box->minimumSizeHint().width() && box->width() > titleWidth,
+                 qPrintable(box->objectName()));
+        // The children stay inside the box, below its title, and apart.
+        const QList<QWidget *> children = box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *child : children) {
+            QVERIFY2(box->contentsRect().contains(child->geometry()),
+                     qPrintable(child->objectName()));
+            for (QWidget *other : children) {
+                if (other != child)
+                    QVERIFY2(!child->geometry().intersects(other->geometry()),
+                             qPrintable(child->objectName() + " / " + other->objectName()));
+            }
+        }
+    }
+    const QList<QWidget *> parts{dialog.buttonGroupName, dialog.buttonGroupID,
+                                 dialog.groupBoxHint,    dialog.buttonGroupType,
+                                 dialog.buttonOK,        dialog.buttonCancel};
+    for (QWidget *part : parts) {
+        QVERIFY2(dialog.rect().contains(part->geometry()), qPrintable(part->objectName()));
+        for (QWidget *other : parts) {
+            if (other != part)
+                QVERIFY2(!part->geometry().intersects(other->geometry()),
+                         qPrintable(part->objectName() + " / " + other->objectName()));
+        }
+    }
+    // Each type is shown whole.
+    QListWidget *types = dialog.listBoxType;
+    for (int row = 0; row < types->count(); ++row)
+        QVERIFY2(types->visualItemRect(types->item(row)).right() < types->viewport()->width(),
+                 qPrintable(types->item(row)->text()));
+    // No text is shrunk below what the user reads elsewhere.
+    for (QWidget *w : dialog.findChildren<QWidget *>())
+        QVERIFY2(w->font().pointSizeF() >= font.pointSizeF() - 1, qPrintable(w->objectName()));
+}
+
+void TestFilterListDialog::tabChain_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addRow("contains") << "radioNameContains";
+    QTest::addRow("starts with") << "radioNameStartsWith";
+    QTest::addRow("ends with") << "radioNameEndsWith";
+}
+
+// The focus starts in the name; Tab stops once in the name modes, on the
+// checked one, and then follows the boxes down to the buttons.
+void TestFilterListDialog::tabChain()
+{
+    QFETCH(QString, mode);
+    FilterListDialog dialog(nullptr, nullptr, true);
+    auto *checked = dialog.findChild<QRadioButton *>(mode);
+    checked->setChecked(true);
+    dialog.checkBoxIDMin->setChecked(true);
+    dialog.checkBoxIDMax->setChecked(true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.lineEditName);
+
+    const QList<QWidget *> chain{dialog.lineEditName,  checked,
+                                 dialog.checkBoxIDMin, dialog.spinBoxIDMin,
+                                 dialog.checkBoxIDMax, dialog.spinBoxIDMax,
+                                 dialog.listBoxType,   dialog.buttonOK,
+                                 dialog.buttonCancel,  dialog.lineEditName};
+    const auto focused = [] {
+        QWidget *w = QApplication::focusWidget();
+        // A spin box takes the focus in its inner edit.
+        while (w && !w->objectName().startsWith(QLatin1String("spinBox")) && w->parentWidget()
+               && qobject_cast<QSpinBox *>(w->parentWidget()))
+            w = w->parentWidget();
+        return w;
+    };
+    for (int i = 1; i < int(chain.size()); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focused(), chain[i]);
+    }
+    for (int i = int(chain.size()) - 2; i >= 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(focused(), chain[i]);
+    }
+
+    // The arrow keys move within the modes, and Tab follows the new one.
+    QTest::keyClick(dialog.lineEditName, Qt::Key_Tab);
+    QTest::keyClick(checked, checked == dialog.radioNameEndsWith ? Qt::Key_Left : Qt::Key_Right);
+    QVERIFY(!checked->isChecked());
+    QAbstractButton *moved = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    QVERIFY(moved && moved->isChecked());
+    QTest::keyClick(moved, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), dialog.lineEditName);
+    QTest::keyClick(dialog.lineEditName, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), moved);
+
+    // A dialog shown again starts in the name once more.
+    dialog.buttonCancel->setFocus();
+    dialog.hide();
+    dialog.show();
+    QCOMPARE(dialog.focusWidget(), dialog.lineEditName);
+}
+
+void TestFilterListDialog::oneTypeAlwaysSelected_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("selected");
+    QTest::addRow("click") << 6 << Qt::KeyboardModifiers() << 6;
+    QTest::addRow("ctrl+click on another") << 6 << Qt::KeyboardModifiers(Qt::ControlModifier) << 6;
+    QTest::addRow("ctrl+click on the selected") << 4 << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                                << 4;
+    QTest::addRow("ctrl+click on All Types") << 0 << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                             << 0;
+}
+
+void TestFilterListDialog::oneTypeAlwaysSelected()
+{
+    QFETCH(int, row);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, selected);
+
+    FilterListDialog dialog(nullptr, nullptr, true);
+    QListWidget *types = dialog.listBoxType;
+    // At start "All Types" stands selected.
+    QCOMPARE(types->selectedItems(), QList<QListWidgetItem *>{types->item(0)});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (row != 0)
+        types->setCurrentRow(4);
+    QSignalSpy spy(&dialog, &FilterListDialog::filterCurrentList);
+
+    QTest::mouseClick(types->viewport(), Qt::LeftButton, modifiers,
+                      types->visualItemRect(types->item(row)).center());
+    QCOMPARE(types->selectedItems(), QList<QListWidgetItem *>{types->item(selected)});
+    QCOMPARE(types->currentRow(), selected);
+    // Ctrl+Space toggles the selection from the keyboard.
+    types->setFocus();
+    QTest::keyClick(types, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(types->selectedItems(), QList<QListWidgetItem *>{types->item(selected)});
+
+    dialog.emitFilter();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(4).toInt(),
+             selected == 0 ? -1 : types->item(selected)->text().left(2).toInt());
 }
 
 void TestFilterListDialog::request_data()
@@ -153,7 +323,7 @@ void TestFilterListDialog::request_data()
     QTest::addColumn<QString>("radio");
     QTest::addColumn<int>("minValue"); // -1: box left unchecked
     QTest::addColumn<int>("maxValue");
-    QTest::addColumn<int>("typeRow"); // -1: no current entry
+    QTest::addColumn<int>("typeRow"); // -1: left as it starts
     QTest::addColumn<Request>("expected");
 
     QTest::addRow("untouched") << "" << "" << -1 << -1 << -1 << makeRequest("", 1, -1, -1, -1);
@@ -314,10 +484,14 @@ void TestFilterListDialog::languageChange()
     QCOMPARE(dialog.listBoxType->count(), 22);
     QVERIFY(dialog.buttonOK->text().startsWith("OK ("));
     QCOMPARE(dialog.groupBoxHint->title(), QString());
-    QCOMPARE(dialog.minimumSize(), QSize(545, 275));
-    QCOMPARE(dialog.maximumSize(), QSize(545, 275));
+    // The dialog grows with its longer texts.
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.width() > 545);
+    QVERIFY(dialog.buttonOK->width() >= dialog.buttonOK->sizeHint().width());
 
-    // The refill loses the chosen type.
+    // The refill goes back to "All Types".
+    QCOMPARE(dialog.listBoxType->currentRow(), 0);
     dialog.emitFilter();
     dialog.listBoxType->setCurrentRow(0);
     dialog.emitFilter();

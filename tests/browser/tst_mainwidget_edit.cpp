@@ -156,6 +156,8 @@ void TestMainWidgetEdit::rename_data()
     QTest::newRow("object with Latin-1 letter") << false << 3 << "L\u00e4mpchen";
     QTest::newRow("definition longer") << true << 2 << "GuardA_Harbour";
     QTest::newRow("definition empty") << true << 1 << "";
+    // Longer than a line edit takes by default; pasted names are kept whole.
+    QTest::newRow("object name of 40000 characters") << false << 2 << QString(40000, QLatin1Char('n'));
 }
 
 void TestMainWidgetEdit::rename()
@@ -223,6 +225,7 @@ void TestMainWidgetEdit::renameRefusesCharacterOutsideLatin1()
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.first()));
     QVERIFY(boxes.first().contains(QStringLiteral("\u20ac")));
+    QVERIFY(boxes.first().contains(QStringLiteral("only characters up to U+00FF (Latin-1)")));
     QCOMPARE(scenebuilder::readFile(path), before);
 }
 
@@ -231,18 +234,24 @@ void TestMainWidgetEdit::placementApply_data()
     QTest::addColumn<QString>("text"); // a null text leaves the field untouched
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("complaint");
 
-    QTest::newRow("untouched") << QString() << true << 0.5f;
-    QTest::newRow("exponent after a blank") << " 2.5e1" << true << 25.0f;
-    QTest::newRow("negative") << "-3" << true << -3.0f;
-    QTest::newRow("point first") << "+.5 " << true << 0.5f;
-    QTest::newRow("decimal comma") << "1,5" << false << 0.0f;
-    QTest::newRow("trailing letters") << "7.25xyz" << false << 0.0f;
-    QTest::newRow("letters") << "abc" << false << 0.0f;
-    QTest::newRow("cleared") << "" << false << 0.0f;
-    QTest::newRow("beyond float") << "1e40" << false << 0.0f;
-    QTest::newRow("not a number") << "nan" << false << 0.0f;
-    QTest::newRow("two numbers") << "1 2" << false << 0.0f;
+    const QString noNumber = QStringLiteral("is not a number");
+    const QString outOfRange = QStringLiteral("is out of range for this field");
+    QTest::newRow("untouched") << QString() << true << 0.5f << QString();
+    QTest::newRow("exponent after a blank") << " 2.5e1" << true << 25.0f << QString();
+    QTest::newRow("negative") << "-3" << true << -3.0f << QString();
+    QTest::newRow("point first") << "+.5 " << true << 0.5f << QString();
+    QTest::newRow("largest float") << "3.4e38" << true << 3.4e38f << QString();
+    QTest::newRow("decimal comma") << "1,5" << false << 0.0f << noNumber;
+    QTest::newRow("trailing letters") << "7.25xyz" << false << 0.0f << noNumber;
+    QTest::newRow("letters") << "abc" << false << 0.0f << noNumber;
+    QTest::newRow("cleared") << "" << false << 0.0f << noNumber;
+    QTest::newRow("beyond float") << "1e40" << false << 0.0f << outOfRange;
+    QTest::newRow("beyond float, negative") << "-3.5e38" << false << 0.0f << outOfRange;
+    QTest::newRow("beyond double") << "1e400" << false << 0.0f << outOfRange;
+    QTest::newRow("not a number") << "nan" << false << 0.0f << noNumber;
+    QTest::newRow("two numbers") << "1 2" << false << 0.0f << noNumber;
 }
 
 void TestMainWidgetEdit::placementApply()
@@ -250,6 +259,7 @@ void TestMainWidgetEdit::placementApply()
     QFETCH(QString, text);
     QFETCH(bool, accepted);
     QFETCH(float, value);
+    QFETCH(QString, complaint);
 
     Scene scene = editScene();
     const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
@@ -271,6 +281,7 @@ void TestMainWidgetEdit::placementApply()
         const QStringList boxes = boxesIn(driver->seen);
         QCOMPARE(boxes.size(), 1);
         QVERIFY2(boxes.first().contains(QStringLiteral("Coordinate Y")), qPrintable(boxes.first()));
+        QVERIFY2(boxes.first().contains(complaint), qPrintable(boxes.first()));
         return;
     }
     scene.objects[0].placement[1] = value;

@@ -15,6 +15,9 @@ private slots:
     void focusFollowsPlacementOrder();
     void clearAll_data();
     void clearAll();
+    void spareHeightGoesBelowFields_data();
+    void spareHeightGoesBelowFields();
+    void longModelNameKeptWhole();
 };
 
 void TestObjectWidget::construction()
@@ -116,6 +119,49 @@ void TestObjectWidget::clearAll()
     QVERIFY(!panel.applyModelButton->isEnabled());
     for (const QString &text : panel.filledTexts)
         QVERIFY(text.isEmpty());
+}
+
+void TestObjectWidget::spareHeightGoesBelowFields_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("small") << QSize(480, 260);
+    QTest::addRow("tall") << QSize(480, 900);
+    QTest::addRow("wide and tall") << QSize(1100, 950);
+}
+
+// The title stays on top with the fields right under it, whatever height the
+// window gives the panel.
+void TestObjectWidget::spareHeightGoesBelowFields()
+{
+    QFETCH(QSize, size);
+    ObjectWidget panel;
+    panel.resize(size);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+
+    const QRect title = panel.titleLabel->geometry();
+    QVERIFY2(title.top() <= 5 + 5 + 5, qPrintable(QString::number(title.top())));
+    QVERIFY(title.height() <= 2 * panel.titleLabel->sizeHint().height());
+    // Rows follow each other with the grid's spacing (and the one empty row).
+    const QList<QWidget *> rows{panel.coordinateXEdit, panel.rotation0Edit, panel.scalingXEdit,
+                                panel.sectorEdit, panel.modelEdit};
+    int previousBottom = title.bottom();
+    for (QWidget *row : rows) {
+        const int gap = row->geometry().top() - previousBottom;
+        QVERIFY2(gap > 0 && gap <= 2 * 5 + 1, qPrintable(QString::number(gap)));
+        previousBottom = row->geometry().bottom();
+    }
+}
+
+void TestObjectWidget::longModelNameKeptWhole()
+{
+    ObjectWidget panel;
+    const QString name(40000, QLatin1Char('m'));
+    panel.modelEdit->setText(name);
+    QCOMPARE(panel.modelEdit->text(), name);
+    panel.modelEdit->clear();
+    panel.modelEdit->insert(name);
+    QCOMPARE(panel.modelEdit->text().size(), name.size());
 }
 
 QTEST_MAIN(TestObjectWidget)

@@ -3,9 +3,11 @@
 # file or work files, and none of them touches the user's or the source tree's.
 function(vted_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
+  set(environment "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp")
+  configure_file("${PROJECT_SOURCE_DIR}/cmake/testenvironment.cpp.in" "${environment}" @ONLY)
+  add_executable(${name} ${ARG_SOURCES} "${environment}")
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   file(MAKE_DIRECTORY "${home}/config" "${home}/run" "${home}/work")
   file(CHMOD "${home}/run" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${home}/work")

@@ -672,8 +672,8 @@ void MainWidget::renameEntry(bool definition, QTreeWidgetItem *item, const QStri
             const QByteArray bytes = text.toLatin1();
             const int delta = int(text.size() - oldName.size());
             const bool ok = definition
-                                ? scene->write_defobj_name(index, bytes.constData(), delta)
-                                : scene->write_sector_name(index, bytes.constData(), delta);
+                                ? scene->write_defobj_name(index, bytes, delta)
+                                : scene->write_sector_name(index, bytes, delta);
             if (!ok)
                 reportModelError(tr("The new name could not be written."));
         }
@@ -729,7 +729,7 @@ void MainWidget::applyObjectModel()
         return;
     const QByteArray bytes = model.toLatin1();
     const int delta = int(model.size() - objectWidget->oldModel.size());
-    if (scene->write_sector_model(objectWidget->entryIndex, bytes.constData(), delta))
+    if (scene->write_sector_model(objectWidget->entryIndex, bytes, delta))
         objectWidget->oldModel = model;
     else
         reportModelError(tr("The model name could not be written."));
@@ -744,7 +744,7 @@ void MainWidget::applyDefObjScript(int index, QString script, int storedLength)
     script.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (checkLatin1(script, tr("The script"))) {
         const QByteArray bytes = script.toLatin1();
-        if (!scene->write_defobj_script(index, bytes.constData(), length - storedLength))
+        if (!scene->write_defobj_script(index, bytes, length - storedLength))
             reportModelError(tr("The script could not be written."));
     }
     regenerateLists();

@@ -117,6 +117,9 @@ void tst_SceneWrite::sizeChangingWrites_data()
         << Edit::Script << 1 << QByteArray("Patrol C D\r\nFlee\r\n") << none << false;
     QTest::newRow("type 27 script shorter, trailing bytes")
         << Edit::Script << 4 << QByteArray() << QByteArray(3, 'Z') << false;
+    // A script read from a file may hold a NUL; it is written back whole.
+    QTest::newRow("type 5 script with a NUL inside")
+        << Edit::Script << 0 << QByteArray("Say \"a\"\0\r\nEnd\r\n", 15) << none << false;
     QTest::newRow("script of 300000 bytes") << Edit::Script << 0 << QByteArray(300000, 's')
                                             << none << true;
 }
@@ -172,7 +175,7 @@ void tst_SceneWrite::sizeChangingWrites()
         filled = true;
         break;
     case Edit::Script:
-        ok = model.write_defobj_script(position + 1, text.constData(),
+        ok = model.write_defobj_script(position + 1, text,
                                        int(text.size() - s.definitions[p].script.size()));
         after.definitions[p].script = text;
         filled = true;

@@ -436,6 +436,11 @@ void MainWidget::regenerateLists()
 {
     if (!scene)
         return;
+    // A file that another program replaced cannot be listed; the rows stay
+    // as the user last saw them, and every command on it says why it is
+    // refused until the file is opened again.
+    if (!scene->checkSameFile())
+        return;
     // The user keeps working on the entry they had: the commands that act on
     // the current row must not silently move to another one.
     const int objectRow = listTab->currentEntryIndex(listTab->objectsTree);
@@ -674,8 +679,17 @@ void MainWidget::renameEntry(bool definition, QTreeWidgetItem *item, const QStri
             const bool ok = definition
                                 ? scene->write_defobj_name(index, bytes, delta)
                                 : scene->write_sector_name(index, bytes, delta);
-            if (!ok)
+            if (!ok) {
                 reportModelError(tr("The new name could not be written."));
+                // The row shows the name the file still holds, also where
+                // the lists are not read again.
+                QTreeWidget *list = definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
+                                               : static_cast<QTreeWidget *>(listTab->objectsTree);
+                for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                    if (entryIndexOf(list->topLevelItem(row)) == index)
+                        list->topLevelItem(row)->setText(0, oldName);
+                }
+            }
         }
         regenerateLists();
     });

@@ -69,10 +69,22 @@ bool FragmentFile::openTarget()
         stream = io->open(path, SceneIo::Mode::New);
         if (stream) {
             created = true;
+            empty = true;
             return true;
         }
         if (errno != EEXIST)
             break;
+    }
+    // Not there, yet not to be made anew: a symbolic link to a missing file,
+    // which the emptying mode creates where the link points. The link is the
+    // user's own and stays, whatever happens to the export.
+    if (errno == EEXIST) {
+        errno = 0;
+        stream = io->open(path, SceneIo::Mode::Fresh);
+        if (stream) {
+            empty = true;
+            return true;
+        }
     }
     return openFailed(tr("\"%1\" could not be created for writing. %2"));
 }
@@ -86,8 +98,8 @@ bool FragmentFile::writeFrom(std::FILE *scene, const QString &sceneName, qint64 
                              qint64 count)
 {
     SceneIo *io = files.io();
-    bool ok = created || io->truncate(stream, 0) || files.failIo(tr("Emptying"), name);
-    const bool emptied = ok && !created;
+    bool ok = empty || io->truncate(stream, 0) || files.failIo(tr("Emptying"), name);
+    const bool emptied = ok && !empty;
     ok = ok && files.copyBlocks(scene, sceneName, offset, stream, name, 0, count);
     if (ok && !io->flush(stream))
         ok = files.failIo(tr("Flushing"), name);

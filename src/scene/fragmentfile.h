@@ -57,5 +57,7 @@ private:
     std::FILE *stream = nullptr;
     // This export made the file; it goes again unless it was completed.
     bool created = false;
+    // Nothing was in the file when it was opened.
+    bool empty = false;
     bool completed = false;
 };

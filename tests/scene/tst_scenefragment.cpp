@@ -211,6 +211,11 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
     QCOMPARE(readFile(work.filePath(QStringLiteral("sectorlist.dat"))), index);
     QCOMPARE(readFile(path("scene2.bin")), before);
     QVERIFY(model.export_sector_full(1, native(path("after.vtr")).constData()));
+    // A symbolic link to a missing file: the fragment is made where it points.
+    QVERIFY(QFile::link(path("pointed.vtr"), path("link.vtr")));
+    QVERIFY2(model.export_sector_full(1, native(path("link.vtr")).constData()),
+             qPrintable(model.errorString()));
+    QCOMPARE(readFile(path("pointed.vtr")), readFile(path("after.vtr")));
 }
 
 void tst_SceneFragment::refusedFragments_data()

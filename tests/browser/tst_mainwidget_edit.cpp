@@ -34,6 +34,16 @@ using scenebuilder::Scene;
 namespace {
 
 const QByteArray behaviourA(79, '\x0a');
+
+// Renames a row as the user does: F2's editor, a new text, Return.
+void typeNewName(EntryList *list, int entry, const QString &text)
+{
+    list->startRename(rowOf(list, entry));
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
 const QByteArray behaviourB = QByteArray(40, '\x0b') + QByteArray(39, '\x0c');
 
 Scene editScene()
@@ -637,11 +647,7 @@ void TestMainWidgetEdit::replacedSceneFileRefused()
         list->setCurrentItem(rowOf(list, 1));
         driver->then(ModalDriver::press(QMessageBox::Ok)); // renaming may take time
         driver->then(ModalDriver::press(QMessageBox::Ok));
-        list->startRename(rowOf(list, 1));
-        auto *editor = list->viewport()->findChild<QLineEdit *>();
-        QVERIFY(editor);
-        editor->setText(QStringLiteral("Door_north"));
-        QTest::keyClick(editor, Qt::Key_Return);
+        typeNewName(list, 1, QStringLiteral("Door_north"));
         QTRY_VERIFY(driver->idle());
         QTRY_VERIFY(rowOf(list, 1) && rowOf(list, 1)->text(0) == oldName);
     } else {

@@ -1067,5 +1067,41 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
         <source>%1 failed: &quot;%2&quot; is the open scene file itself; nothing was written.</source>
         <translation>%1 fehlgeschlagen: &quot;%2&quot; ist die geöffnete Szenendatei selbst; nichts wurde geschrieben.</translation>
     </message>
+    <message>
+        <source>Identifying</source>
+        <translation>Ermitteln der Identität von</translation>
+    </message>
+    <message>
+        <source>Emptying</source>
+        <translation>Leeren von</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; existed before; it was emptied and holds an incomplete fragment.</source>
+        <translation>%1 &quot;%2&quot; war schon vorhanden; die Datei wurde geleert und enthält ein unvollständiges Fragment.</translation>
+    </message>
+    <message>
+        <source>an object record</source>
+        <translation>ein Objekteintrag</translation>
+    </message>
+    <message>
+        <source>a definition record</source>
+        <translation>ein Definitionseintrag</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 bytes, %3; a behaviour block has 79.</source>
+        <translation>&quot;%1&quot; enthält %2 Bytes, %3; ein Verhaltensblock hat 79.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was replaced, moved or deleted by another program since it was opened; open it again.</source>
+        <translation>&quot;%1&quot; wurde seit dem Öffnen von einem anderen Programm ersetzt, verschoben oder gelöscht; öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The objects chunk of &quot;%1&quot; at offset %2 holds no object; this editor opens only scene files with at least one object.</source>
+        <translation>Der Objekt-Chunk von &quot;%1&quot; an Offset %2 enthält kein Objekt; dieser Editor öffnet nur Szenendateien mit mindestens einem Objekt.</translation>
+    </message>
+    <message>
+        <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
+        <translation>%1 fehlgeschlagen: eine frühere Änderung konnte nicht rückgängig gemacht werden, und die von ihr gesicherten Bytes liegen in &quot;%2&quot;. Änderungen der Größe werden abgelehnt, bis die Datei erneut geöffnet wird; nichts wurde geschrieben.</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,41 @@ No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
         <source>%1 failed: &quot;%2&quot; is the open scene file itself; nothing was written.</source>
         <translation>%1: error. &quot;%2&quot; es el propio archivo de escena abierto; no se ha escrito nada.</translation>
     </message>
+    <message>
+        <source>Identifying</source>
+        <translation>La identificación de</translation>
+    </message>
+    <message>
+        <source>Emptying</source>
+        <translation>El vaciado de</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; existed before; it was emptied and holds an incomplete fragment.</source>
+        <translation>%1 &quot;%2&quot; ya existía; se vació y contiene un fragmento incompleto.</translation>
+    </message>
+    <message>
+        <source>an object record</source>
+        <translation>un registro de objeto</translation>
+    </message>
+    <message>
+        <source>a definition record</source>
+        <translation>un registro de definición</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 bytes, %3; a behaviour block has 79.</source>
+        <translation>&quot;%1&quot; contiene %2 bytes, %3; un bloque de comportamiento tiene 79.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was replaced, moved or deleted by another program since it was opened; open it again.</source>
+        <translation>Otro programa ha reemplazado, movido o eliminado &quot;%1&quot; desde que se abrió; vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>The objects chunk of &quot;%1&quot; at offset %2 holds no object; this editor opens only scene files with at least one object.</source>
+        <translation>El bloque de objetos de &quot;%1&quot; en el desplazamiento %2 no contiene ningún objeto; este editor solo abre archivos de escena con al menos un objeto.</translation>
+    </message>
+    <message>
+        <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
+        <translation>%1: error. Un cambio anterior no se pudo deshacer y los bytes que guardó se conservan en &quot;%2&quot;. Los cambios de tamaño se rechazan hasta que se vuelva a abrir el archivo; no se ha escrito nada.</translation>
+    </message>
 </context>
 </TS>

@@ -1067,5 +1067,41 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
         <source>%1 failed: &quot;%2&quot; is the open scene file itself; nothing was written.</source>
         <translation>%1&#xa0;: échec. &quot;%2&quot; est le fichier de scène ouvert lui-même&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>Identifying</source>
+        <translation>L&apos;identification de</translation>
+    </message>
+    <message>
+        <source>Emptying</source>
+        <translation>Le vidage de</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; existed before; it was emptied and holds an incomplete fragment.</source>
+        <translation>%1 &quot;%2&quot; existait déjà&#xa0;; il a été vidé et contient un fragment incomplet.</translation>
+    </message>
+    <message>
+        <source>an object record</source>
+        <translation>un enregistrement d&apos;objet</translation>
+    </message>
+    <message>
+        <source>a definition record</source>
+        <translation>un enregistrement de définition</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds %2 bytes, %3; a behaviour block has 79.</source>
+        <translation>&quot;%1&quot; contient %2 octets, %3&#xa0;; un bloc de comportement en a 79.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was replaced, moved or deleted by another program since it was opened; open it again.</source>
+        <translation>&quot;%1&quot; a été remplacé, déplacé ou supprimé par un autre programme depuis son ouverture&#xa0;; ouvrez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The objects chunk of &quot;%1&quot; at offset %2 holds no object; this editor opens only scene files with at least one object.</source>
+        <translation>Le bloc des objets de &quot;%1&quot; à l&apos;offset %2 ne contient aucun objet&#xa0;; cet éditeur n&apos;ouvre que les fichiers de scène qui ont au moins un objet.</translation>
+    </message>
+    <message>
+        <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
+        <translation>%1&#xa0;: échec. Une modification précédente n&apos;a pas pu être annulée, et les octets qu&apos;elle a sauvegardés sont conservés dans &quot;%2&quot;. Les modifications de taille sont refusées jusqu&apos;à ce que le fichier soit rouvert&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
 </context>
 </TS>

@@ -390,11 +390,8 @@ void MainWidget::CloseFile()
 bool MainWidget::openScene(const QFileInfo &file)
 {
     const QString path = file.absoluteFilePath();
-    sceneedit *model = nullptr;
-    {
-        const WaitCursor wait;
-        model = new sceneedit(QFile::encodeName(path).constData(), this);
-    }
+    auto *model = WaitCursor::during(
+        [&] { return new sceneedit(QFile::encodeName(path).constData(), this); });
     if (!model->isOpen()) {
         const QString why = model->errorString();
         delete model;
@@ -407,12 +404,7 @@ bool MainWidget::openScene(const QFileInfo &file)
         closeScene();
     adoptModel(model);
     openPath = path;
-    bool listed = false;
-    {
-        const WaitCursor wait;
-        listed = fillLists();
-    }
-    if (!listed) {
+    if (!WaitCursor::during([this] { return fillLists(); })) {
         const QString why = scene->errorString();
         CloseFile();
         QMessageBox::critical(this, tr("Error"),
@@ -472,15 +464,16 @@ void MainWidget::regenerateLists()
 {
     if (!scene)
         return;
+    // A file that another program replaced cannot be listed; the rows stay
+    // as the user last saw them, and every command on it says why it is
+    // refused until the file is opened again.
+    if (!scene->checkSameFile())
+        return;
     // The user keeps working on the entry they had: the commands that act on
     // the current row must not silently move to another one.
     const int objectRow = listTab->currentEntryIndex(listTab->objectsTree);
     const int definitionRow = listTab->currentEntryIndex(listTab->objectDefinitionsTree);
-    bool ok = false;
-    {
-        const WaitCursor wait;
-        ok = fillLists();
-    }
+    const bool ok = WaitCursor::during([this] { return fillLists(); });
     // Making a row current reads its entry, which may report a fault.
     listTab->makeCurrent(listTab->objectsTree, objectRow);
     listTab->makeCurrent(listTab->objectDefinitionsTree, definitionRow);
@@ -712,14 +705,21 @@ void MainWidget::renameEntry(bool definition, QTreeWidgetItem *item, const QStri
                 return;
             const QByteArray bytes = text.toLatin1();
             const int delta = int(text.size() - oldName.size());
-            bool ok = false;
-            {
-                const WaitCursor wait;
-                ok = definition ? scene->write_defobj_name(index, bytes.constData(), delta)
-                                : scene->write_sector_name(index, bytes.constData(), delta);
-            }
-            if (!ok)
+            const bool ok = WaitCursor::during([&] {
+                return definition ? scene->write_defobj_name(index, bytes, delta)
+                                  : scene->write_sector_name(index, bytes, delta);
+            });
+            if (!ok) {
                 reportModelError(tr("The new name could not be written."));
+                // The row shows the name the file still holds, also where
+                // the lists are not read again.
+                QTreeWidget *list = definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
+                                               : static_cast<QTreeWidget *>(listTab->objectsTree);
+                for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                    if (entryIndexOf(list->topLevelItem(row)) == index)
+                        list->topLevelItem(row)->setText(0, oldName);
+                }
+            }
         }
         regenerateLists();
     });
@@ -764,13 +764,11 @@ void MainWidget::applyObjectStandart()
             return;
         }
     }
-    bool written = false;
-    {
-        const WaitCursor wait;
-        written = scene->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
-                                               values[2], values[3], values[4], values[5],
-                                               values[6], values[7], values[8], values[9]);
-    }
+    const bool written = WaitCursor::during([&] {
+        return scene->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
+                                            values[2], values[3], values[4], values[5], values[6],
+                                            values[7], values[8], values[9]);
+    });
     if (!written) {
         reportModelError(tr("The placement could not be written."));
     } else {
@@ -791,12 +789,8 @@ void MainWidget::applyObjectModel()
         return;
     const QByteArray bytes = model.toLatin1();
     const int delta = int(model.size() - objectWidget->oldModel.size());
-    bool written = false;
-    {
-        const WaitCursor wait;
-        written = scene->write_sector_model(objectWidget->entryIndex, bytes.constData(), delta);
-    }
-    if (written)
+    if (WaitCursor::during(
+            [&] { return scene->write_sector_model(objectWidget->entryIndex, bytes, delta); }))
         objectWidget->oldModel = model;
     else
         reportModelError(tr("The model name could not be written."));
@@ -811,12 +805,8 @@ void MainWidget::applyDefObjScript(int index, QString script, int storedLength)
     script.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     if (checkLatin1(script, tr("The script"))) {
         const QByteArray bytes = script.toLatin1();
-        bool written = false;
-        {
-            const WaitCursor wait;
-            written = scene->write_defobj_script(index, bytes.constData(), length - storedLength);
-        }
-        if (!written)
+        if (!WaitCursor::during(
+                [&] { return scene->write_defobj_script(index, bytes, length - storedLength); }))
             reportModelError(tr("The script could not be written."));
     }
     regenerateLists();
@@ -877,22 +867,17 @@ void MainWidget::importFragment(int kind)
     if (path.isEmpty() || !scene)
         return;
     const QByteArray file = QFile::encodeName(path);
-    bool ok = false;
     if (kind == BehaviorFragment) {
         const int index = entryIndexOf(listTab->objectDefinitionsTree->currentItem());
-        {
-            const WaitCursor wait;
-            ok = scene->import_defobj_script_behavior(index, file.constData());
-        }
-        if (!ok)
+        if (!WaitCursor::during(
+                [&] { return scene->import_defobj_script_behavior(index, file.constData()); }))
             reportModelError(tr("The behavior could not be imported."));
         return;
     }
-    {
-        const WaitCursor wait;
-        ok = kind == DefinitionFragment ? scene->import_defobj_full(file.constData())
-                                        : scene->import_sector_full(file.constData());
-    }
+    const bool ok = WaitCursor::during([&] {
+        return kind == DefinitionFragment ? scene->import_defobj_full(file.constData())
+                                          : scene->import_sector_full(file.constData());
+    });
     if (!ok) {
         reportModelError(kind == DefinitionFragment
                              ? tr("The object definition could not be imported.")

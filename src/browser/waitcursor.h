@@ -12,6 +12,14 @@ public:
     WaitCursor();
     ~WaitCursor();
 
+    // Runs work under the wait cursor and hands back what it returns.
+    template <typename Work>
+    static auto during(Work &&work)
+    {
+        const WaitCursor wait;
+        return work();
+    }
+
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };

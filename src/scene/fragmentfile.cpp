@@ -1,7 +1,9 @@
 #include "fragmentfile.h"
 
 #include "blockreader.h"
+#include "bytes.h"
 #include "fileaccess.h"
+#include "sceneids.h"
 #include "sceneio.h"
 #include "sceneparser.h"
 
@@ -18,9 +20,13 @@ FragmentFile::FragmentFile(FileAccess &files_, const char *path_)
 
 FragmentFile::~FragmentFile()
 {
-    // Only a fragment being read is still open here; nothing was written to
-    // it, so a failing close cannot lose anything and is not an error.
+    // A fragment being read is still open here; nothing was written to it,
+    // so a failing close cannot lose anything and is not an error.
     close();
+    // Half a fragment would only be refused at its import; a file that was
+    // there before is not this export's to remove.
+    if (created && !completed)
+        files.io()->remove(path);
 }
 
 void FragmentFile::close()
@@ -30,34 +36,82 @@ void FragmentFile::close()
     stream = nullptr;
 }
 
-bool FragmentFile::open(bool forWriting)
+bool FragmentFile::openFailed(const QString &text)
+{
+    const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+    return files.fail(text.arg(name, reason));
+}
+
+bool FragmentFile::openForReading()
 {
     if (path.isEmpty())
         return files.fail(tr("No fragment file was named."));
     errno = 0;
-    stream = files.io()->open(path, forWriting ? SceneIo::Mode::Fresh : SceneIo::Mode::ReadOnly);
-    if (stream)
-        return true;
-    const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
-    return files.fail((forWriting ? tr("\"%1\" could not be created for writing. %2")
-                                  : tr("\"%1\" could not be opened for reading. %2"))
-                              .arg(name, reason));
+    stream = files.io()->open(path, SceneIo::Mode::ReadOnly);
+    return stream || openFailed(tr("\"%1\" could not be opened for reading. %2"));
+}
+
+bool FragmentFile::openTarget()
+{
+    if (path.isEmpty())
+        return files.fail(tr("No fragment file was named."));
+    SceneIo *io = files.io();
+    // A second round covers a file that another program made between the
+    // two calls.
+    for (int round = 0; round < 2; ++round) {
+        errno = 0;
+        stream = io->open(path, SceneIo::Mode::Existing);
+        if (stream)
+            return true;
+        if (errno != ENOENT)
+            break;
+        errno = 0;
+        stream = io->open(path, SceneIo::Mode::New);
+        if (stream) {
+            created = true;
+            empty = true;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    // Not there, yet not to be made anew: a symbolic link to a missing file,
+    // which the emptying mode creates where the link points. The link is the
+    // user's own and stays, whatever happens to the export.
+    if (errno == EEXIST) {
+        errno = 0;
+        stream = io->open(path, SceneIo::Mode::Fresh);
+        if (stream) {
+            empty = true;
+            return true;
+        }
+    }
+    return openFailed(tr("\"%1\" could not be created for writing. %2"));
+}
+
+bool FragmentFile::identify(FileIdentity &identity)
+{
+    return files.io()->identify(stream, identity) || files.failIo(tr("Identifying"), name);
 }
 
 bool FragmentFile::writeFrom(std::FILE *scene, const QString &sceneName, qint64 offset,
                              qint64 count)
 {
     SceneIo *io = files.io();
-    bool ok = files.copyBlocks(scene, sceneName, offset, stream, name, 0, count);
+    bool ok = empty || io->truncate(stream, 0) || files.failIo(tr("Emptying"), name);
+    const bool emptied = ok && !empty;
+    ok = ok && files.copyBlocks(scene, sceneName, offset, stream, name, 0, count);
     if (ok && !io->flush(stream))
         ok = files.failIo(tr("Flushing"), name);
     const bool closed = io->close(stream);
     stream = nullptr;
     if (!closed && ok)
         ok = files.failIo(tr("Closing"), name);
-    // A half-written fragment would only be refused at its import.
-    if (!ok)
-        io->remove(path);
+    completed = ok;
+    if (!ok && emptied)
+        files.fail(tr("%1 \"%2\" existed before; it was emptied and holds an incomplete "
+                      "fragment.")
+                           .arg(files.errorString(), name));
     return ok;
 }
 
@@ -66,13 +120,34 @@ bool FragmentFile::readBehaviourBlock(QByteArray &block)
     block = QByteArray(79, '\0');
     const qint64 size = files.io()->size(stream);
     bool ok = size >= 0 ? true : files.failIo(tr("Finding the size of"), name);
-    if (ok && size < 79)
-        ok = files.fail(tr("\"%1\" holds %2 bytes; a behaviour block has 79.")
-                                .arg(name, QString::number(size)));
+    if (ok && size != 79)
+        ok = refuseAsBehaviourBlock(size);
     if (ok)
         ok = files.readAt(stream, 0, block.data(), 79, name);
     close();
     return ok;
+}
+
+bool FragmentFile::refuseAsBehaviourBlock(qint64 size)
+{
+    // An exported record chosen by mistake is the likely case: say so.
+    QString record;
+    if (size >= 6) {
+        char head[6];
+        if (!files.readAt(stream, 0, head, 6, name))
+            return false;
+        if (bytes::readU32(head + 2) == size) {
+            if (bytes::readU16(head) == sceneids::objectRecord)
+                record = tr("an object record");
+            else if (bytes::readU16(head) == sceneids::definitionRecord)
+                record = tr("a definition record");
+        }
+    }
+    if (record.isEmpty())
+        return files.fail(tr("\"%1\" holds %2 bytes; a behaviour block has 79.")
+                                  .arg(name, QString::number(size)));
+    return files.fail(tr("\"%1\" holds %2 bytes, %3; a behaviour block has 79.")
+                              .arg(name, QString::number(size), record));
 }
 
 qint64 FragmentFile::importSize(const QString &what)

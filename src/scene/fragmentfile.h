@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+struct FileIdentity;
+
 class FileAccess;
 
 // A fragment file: one record of a scene file, or a definition's behaviour
@@ -21,13 +23,22 @@ public:
     FragmentFile(const FragmentFile &) = delete;
     FragmentFile &operator=(const FragmentFile &) = delete;
 
-    bool open(bool forWriting);
+    bool openForReading();
+    // Opens the export target without emptying it, so that a name that turns
+    // out to lead to a file the model relies on can still be refused
+    // untouched; a missing target is created.
+    bool openTarget();
     [[nodiscard]] std::FILE *file() const { return stream; }
+    [[nodiscard]] const QString &fileName() const { return name; }
+    // The identity of the open fragment.
+    bool identify(FileIdentity &identity);
 
-    // Copies `count` bytes of the scene file into the fragment and closes
-    // it. A fragment that could not be written completely is removed.
+    // Empties the target, copies `count` bytes of the scene file into it and
+    // closes it. A target this export created is removed again when the
+    // fragment could not be written completely.
     bool writeFrom(std::FILE *scene, const QString &sceneName, qint64 offset, qint64 count);
-    // Reads the 79 bytes of a behaviour block and closes the fragment.
+    // Reads the fragment as a behaviour block, which is exactly 79 bytes,
+    // and closes the fragment.
     bool readBehaviourBlock(QByteArray &block);
     // The size of a fragment that is to be imported whole; -1 when it
     // cannot be found or is zero, the message then starting with `what`.
@@ -37,9 +48,16 @@ public:
 
 private:
     void close();
+    bool openFailed(const QString &text);
+    bool refuseAsBehaviourBlock(qint64 size);
 
     FileAccess &files;
     QByteArray path;
     QString name;
     std::FILE *stream = nullptr;
+    // This export made the file; it goes again unless it was completed.
+    bool created = false;
+    // Nothing was in the file when it was opened.
+    bool empty = false;
+    bool completed = false;
 };

@@ -50,11 +50,19 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
         fail(tr("No scene file was named."));
         return;
     }
+    identityPath = scenePath;
+    if (QDir::isRelativePath(sceneName()))
+        identityPath = QFile::encodeName(QDir::currentPath()) + '/' + scenePath;
     errno = 0;
     scene_file = io->open(scenePath, SceneIo::Mode::Existing);
     if (!scene_file) {
         const QString reason = errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
         fail(tr("\"%1\" could not be opened for reading and writing. %2").arg(sceneName(), reason));
+        return;
+    }
+    if (!io->identify(scene_file, sceneIdentity)) {
+        files.failIo(tr("Identifying"), sceneName());
+        closeAll();
         return;
     }
     // The whole structure is checked before anything is written, so that a
@@ -117,6 +125,24 @@ bool sceneedit::ensureOpen()
     return true;
 }
 
+bool sceneedit::checkSameFile()
+{
+    if (!ensureOpen())
+        return false;
+    // The open stream keeps its file alive, so while the name leads to the
+    // same device and inode it is the same file; no other file can have
+    // taken over the inode meanwhile.
+    FileIdentity held;
+    FileIdentity named;
+    if (!io->identify(scene_file, held) || !io->identify(identityPath, named))
+        return files.failIo(tr("Identifying"), sceneName());
+    if (held.links <= 0 || !named.exists || (held.known && named.known && !held.sameFileAs(named)))
+        return fail(tr("\"%1\" was replaced, moved or deleted by another program since it was "
+                       "opened; open it again.")
+                        .arg(sceneName()));
+    return true;
+}
+
 void sceneedit::closeAll()
 {
     // Every write was flushed when it was made, so a failing close loses
@@ -139,11 +165,14 @@ bool sceneedit::openWorkFiles()
     const std::pair<std::FILE **, const char *> work[] = {{&sectorlist_file, sectorListName},
                                                           {&objdef_file, objDefName},
                                                           {&puffer_file, pufferName}};
-    for (const auto &[file, fileName] : work) {
+    for (std::size_t i = 0; i < std::size(work); ++i) {
+        const auto &[file, fileName] = work[i];
         const QString full = workDir->filePath(QString::fromLatin1(fileName));
         *file = io->open(QFile::encodeName(full), SceneIo::Mode::Fresh);
         if (!*file)
             return fail(tr("The work file \"%1\" could not be created.").arg(full));
+        if (!io->identify(*file, workIdentities[i]))
+            return files.failIo(tr("Identifying"), full);
     }
     sectorIndex.setFile(sectorlist_file);
     definitionIndex.setFile(objdef_file);
@@ -177,8 +206,14 @@ bool sceneedit::findChunks()
 
     SceneParser parser(reader);
     qint64 found = -1;
-    if (!parser.findObjectsChunk(found))
+    qint64 emptyChunk = -1;
+    if (!parser.findObjectsChunk(found, emptyChunk))
         return fail(parser.errorString());
+    if (found < 0 && emptyChunk >= 0)
+        return fail(tr("The objects chunk of \"%1\" at offset %2 holds no object; this editor "
+                       "opens only scene files with at least one object.")
+                        .arg(sceneName())
+                        .arg(emptyChunk));
     if (found < 0)
         return fail(tr("\"%1\" holds no objects chunk; it is not a scene file.").arg(sceneName()));
     quint32 length = 0;
@@ -250,7 +285,8 @@ bool sceneedit::checkFrame()
 bool sceneedit::walkObjects(bool announce)
 {
     if (announce) {
-        if (!ensureOpen())
+        // A refused walk leaves the last listing usable.
+        if (!checkSameFile())
             return false;
         sector_current = false;
         if (!checkFrame() || !sectorIndex.rewind())
@@ -289,7 +325,7 @@ bool sceneedit::walkObjects(bool announce)
 bool sceneedit::walkDefinitions(bool announce)
 {
     if (announce) {
-        if (!ensureOpen())
+        if (!checkSameFile())
             return false;
         defobj_current = false;
         if (!checkFrame() || !definitionIndex.rewind())
@@ -500,7 +536,7 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
                                       float r2, float r3, float sx, float sy, float sz)
 {
     const QString what = tr("Writing the placement of object %1").arg(index);
-    if (!lookupObject(index) || !checkObjectHeader())
+    if (!checkSameFile() || !lookupObject(index) || !checkObjectHeader())
         return failedTo(what);
     const qint64 at = cached_sector.position_offset;
     // Coordinates, rotation, scaling and the fourth triple, each group
@@ -539,12 +575,14 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
                          QString::number(at)));
 }
 
-bool sceneedit::checkDelta(const QString &what, qint64 stored, const char *text, int delta,
-                           qint64 &newCount)
+bool sceneedit::noText(const QString &what)
 {
-    if (!text)
-        return fail(tr("%1: no text was given; nothing was written.").arg(what));
-    newCount = qint64(std::strlen(text));
+    return fail(tr("%1: no text was given; nothing was written.").arg(what));
+}
+
+bool sceneedit::checkDelta(const QString &what, qint64 stored, const QByteArray &text, int delta)
+{
+    const qint64 newCount = text.size();
     if (newCount - delta != stored)
         return fail(tr("%1: the file holds %2 bytes, but the change of %3 bytes to the new "
                        "%4 bytes assumes %5; nothing was written.")
@@ -562,11 +600,17 @@ bool sceneedit::checkDelta(const QString &what, qint64 stored, const char *text,
 
 bool sceneedit::write_sector_name(int index, const char *name, int delta)
 {
+    return name ? write_sector_name(index, QByteArray(name), delta)
+                : noText(tr("Renaming object %1").arg(index));
+}
+
+bool sceneedit::write_sector_name(int index, const QByteArray &name, int delta)
+{
     const QString what = tr("Renaming object %1").arg(index);
-    qint64 count = 0;
-    if (!lookupObject(index) || !checkObjectHeader() || !checkFrame()
-        || !checkDelta(what, cached_sector.name_length, name, delta, count))
+    if (!checkSameFile() || !lookupObject(index) || !checkObjectHeader() || !checkFrame()
+        || !checkDelta(what, cached_sector.name_length, name, delta))
         return failedTo(what);
+    const qint64 count = name.size();
     const SectorListRecord &r = cached_sector;
     const qint64 at = r.record_offset;
     TailSplice edit;
@@ -574,14 +618,20 @@ bool sceneedit::write_sector_name(int index, const char *name, int delta)
                    {at + 18, quint32(r.name_length + 7), quint32(count + 7)}};
     edit.text = at + 22;
     edit.tail = at + 22 + r.name_length;
-    edit.bytes = QByteArray(name, qsizetype(count));
+    edit.bytes = name;
     return splice(true, edit, delta, what);
 }
 
 bool sceneedit::write_sector_model(int index, const char *model, int delta)
 {
+    return model ? write_sector_model(index, QByteArray(model), delta)
+                 : noText(tr("Changing the model of object %1").arg(index));
+}
+
+bool sceneedit::write_sector_model(int index, const QByteArray &model, int delta)
+{
     const QString what = tr("Changing the model of object %1").arg(index);
-    if (!lookupObject(index) || !checkObjectHeader() || !checkFrame())
+    if (!checkSameFile() || !lookupObject(index) || !checkObjectHeader() || !checkFrame())
         return failedTo(what);
     const SectorListRecord &r = cached_sector;
     if (quint16(r.kind) != sceneids::modelKind)
@@ -595,26 +645,32 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
         return fail(tr("%1: the model name no longer matches the last listing; \"%2\" may have "
                        "been changed by another program.")
                         .arg(what, sceneName()));
-    qint64 count = 0;
-    if (!checkDelta(what, qint64(r.kind_length) - 7, model, delta, count))
+    if (!checkDelta(what, qint64(r.kind_length) - 7, model, delta))
         return failedTo(what);
+    const qint64 count = model.size();
     const qint64 at = r.record_offset;
     TailSplice edit;
     edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
                    {qint64(r.kind_offset) - 4, quint32(r.kind_length), quint32(count + 7)}};
     edit.text = r.kind_offset;
     edit.tail = qint64(r.kind_offset) + r.kind_length - 7;
-    edit.bytes = QByteArray(model, qsizetype(count));
+    edit.bytes = model;
     return splice(true, edit, delta, what);
 }
 
 bool sceneedit::write_defobj_name(int index, const char *name, int delta)
 {
+    return name ? write_defobj_name(index, QByteArray(name), delta)
+                : noText(tr("Renaming definition %1").arg(index));
+}
+
+bool sceneedit::write_defobj_name(int index, const QByteArray &name, int delta)
+{
     const QString what = tr("Renaming definition %1").arg(index);
-    qint64 count = 0;
-    if (!lookupDefinition(index) || !checkDefinitionHeader() || !checkFrame()
-        || !checkDelta(what, cached_defobj.name_length, name, delta, count))
+    if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader() || !checkFrame()
+        || !checkDelta(what, cached_defobj.name_length, name, delta))
         return failedTo(what);
+    const qint64 count = name.size();
     const ObjDefRecord &r = cached_defobj;
     const qint64 at = r.record_offset;
     TailSplice edit;
@@ -622,15 +678,21 @@ bool sceneedit::write_defobj_name(int index, const char *name, int delta)
                    {at + 8, quint32(r.name_length + 7), quint32(count + 7)}};
     edit.text = at + 12;
     edit.tail = at + 12 + r.name_length;
-    edit.bytes = QByteArray(name, qsizetype(count));
+    edit.bytes = name;
     edit.fillFreed = true;
     return splice(false, edit, delta, what);
 }
 
 bool sceneedit::write_defobj_script(int index, const char *script, int delta)
 {
+    return script ? write_defobj_script(index, QByteArray(script), delta)
+                  : noText(tr("Writing the script of definition %1").arg(index));
+}
+
+bool sceneedit::write_defobj_script(int index, const QByteArray &script, int delta)
+{
     const QString what = tr("Writing the script of definition %1").arg(index);
-    if (!lookupDefinition(index) || !checkDefinitionHeader())
+    if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
     const ObjDefRecord &r = cached_defobj;
     const int prefix = SceneParser::scriptPrefix(r.type);
@@ -651,9 +713,9 @@ bool sceneedit::write_defobj_script(int index, const char *script, int delta)
                         .arg(what)
                         .arg(qint64(dataLength) - 6 - prefix - 4 - qint64(stored))
                         .arg(stored));
-    qint64 count = 0;
-    if (!checkDelta(what, stored, script, delta, count))
+    if (!checkDelta(what, stored, script, delta))
         return failedTo(what);
+    const qint64 count = script.size();
     const qint64 at = r.record_offset;
     TailSplice edit;
     edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
@@ -661,13 +723,20 @@ bool sceneedit::write_defobj_script(int index, const char *script, int delta)
                    {lengthAt, stored, quint32(count)}};
     edit.text = lengthAt + 4;
     edit.tail = at + r.record_length;
-    edit.bytes = QByteArray(script, qsizetype(count));
+    edit.bytes = script;
     edit.fillFreed = true;
     return splice(false, edit, delta, what);
 }
 
 bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QString &what)
 {
+    // Every splice saves its tail at the start of the work file, where the
+    // tail of the edit that could not be undone is still kept for the user.
+    if (keepWorkFiles)
+        return fail(tr("%1 failed: an earlier change could not be undone, and the bytes it "
+                       "saved are kept in \"%2\". Changes of size are refused until the file "
+                       "is opened again; nothing was written.")
+                        .arg(what, workDir->filePath(QString::fromLatin1(pufferName))));
     // The file's logical length and the length of the chunk that holds the
     // edit change with every size-changing edit, and are written first.
     const TailSplice::LengthField chunk =
@@ -709,27 +778,51 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
 
 // A fragment operation aimed at the scene file or at a file in the model's
 // work folder would empty or overwrite it while the model still relies on it
-// (and a new file in the work folder would vanish with the folder).
+// (and a new file in the work folder would vanish with the folder). The names
+// are compared here, before anything is opened; the identities once the
+// fragment is open.
 bool sceneedit::refuseOwnFile(const QString &what, const char *path)
 {
     if (!path)
         return false;
     const QFileInfo target(QFile::decodeName(path));
     const QString canonical = target.canonicalFilePath();
-    if (!canonical.isEmpty() && canonical == QFileInfo(sceneName()).canonicalFilePath()) {
-        fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
-                "written.")
-                 .arg(what, QFile::decodeName(path)));
-        return true;
-    }
+    if (!canonical.isEmpty() && canonical == QFileInfo(sceneName()).canonicalFilePath())
+        return !refuseScene(what, QFile::decodeName(path));
     const QString work = QFileInfo(workDirectory()).canonicalFilePath();
-    if (!work.isEmpty() && QFileInfo(target.absolutePath()).canonicalFilePath() == work) {
-        fail(tr("%1 failed: \"%2\" lies in the work folder of the open scene file; nothing "
-                "was written.")
-                 .arg(what, QFile::decodeName(path)));
-        return true;
+    if (!work.isEmpty() && QFileInfo(target.absolutePath()).canonicalFilePath() == work)
+        return !refuseWorkFile(what, QFile::decodeName(path));
+    return false;
+}
+
+// A hard link, a name the locale cannot decode or another spelling on a
+// case-insensitive mount passes the name check and still leads to the file.
+bool sceneedit::refuseOwnFile(const QString &what, FragmentFile &fragment)
+{
+    FileIdentity target;
+    if (!fragment.identify(target))
+        return !failedTo(what);
+    if (target.sameFileAs(sceneIdentity))
+        return !refuseScene(what, fragment.fileName());
+    for (const FileIdentity &work : workIdentities) {
+        if (target.sameFileAs(work))
+            return !refuseWorkFile(what, fragment.fileName());
     }
     return false;
+}
+
+bool sceneedit::refuseScene(const QString &what, const QString &fileName)
+{
+    return fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
+                   "written.")
+                    .arg(what, fileName));
+}
+
+bool sceneedit::refuseWorkFile(const QString &what, const QString &fileName)
+{
+    return fail(tr("%1 failed: \"%2\" lies in the work folder of the open scene file; nothing "
+                   "was written.")
+                    .arg(what, fileName));
 }
 
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
@@ -737,9 +830,11 @@ bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const
     if (refuseOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
-    if (fragment.open(true) && fragment.writeFrom(scene_file, sceneName(), offset, count))
-        return true;
-    return fail(tr("%1 failed: %2").arg(what, error));
+    if (!fragment.openTarget())
+        return failedTo(what);
+    if (refuseOwnFile(what, fragment))
+        return false;
+    return fragment.writeFrom(scene_file, sceneName(), offset, count) || failedTo(what);
 }
 
 bool sceneedit::export_sector_full(int index, const char *path)
@@ -774,7 +869,7 @@ bool sceneedit::export_defobj_script_behavior(int index, const char *path)
 bool sceneedit::import_defobj_script_behavior(int index, const char *path)
 {
     const QString what = tr("Importing a behaviour block into definition %1").arg(index);
-    if (!lookupDefinition(index) || !checkDefinitionHeader())
+    if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
     const qint64 at = cached_defobj.data_offset;
     if (cached_defobj.data_length - 6 < 79)
@@ -785,8 +880,10 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
     if (refuseOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
-    if (!fragment.open(false))
-        return fail(tr("%1 failed: %2").arg(what, error));
+    if (!fragment.openForReading())
+        return failedTo(what);
+    if (refuseOwnFile(what, fragment))
+        return false;
     QByteArray block;
     if (!fragment.readBehaviourBlock(block))
         return fail(tr("%1 failed: %2 Nothing was written.").arg(what, error));
@@ -807,14 +904,16 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
 bool sceneedit::importFull(const char *path, bool object)
 {
     const QString what = object ? tr("Importing an object") : tr("Importing a definition");
-    if (!ensureOpen() || !checkFrame())
+    if (!checkSameFile() || !checkFrame())
         return failedTo(what);
     // Read while it is being rewritten, the file would insert a moving target.
     if (refuseOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
-    if (!fragment.open(false))
-        return fail(tr("%1 failed: %2").arg(what, error));
+    if (!fragment.openForReading())
+        return failedTo(what);
+    if (refuseOwnFile(what, fragment))
+        return false;
     const qint64 size = fragment.importSize(what);
     if (size < 0)
         return false;

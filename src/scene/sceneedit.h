@@ -3,16 +3,18 @@
 #include "fileaccess.h"
 #include "indexfile.h"
 #include "objdefrecord.h"
+#include "sceneio.h"
 #include "sectorlistrecord.h"
 
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <cstdio>
 #include <memory>
 
+class FragmentFile;
 class QTemporaryDir;
-class SceneIo;
 class TailSplice;
 
 // Edits one scene file in place. Index records of all listed entries live in
@@ -36,12 +38,21 @@ public:
     [[nodiscard]] QString errorString() const;
     // The private folder of the work files; empty when none was made.
     [[nodiscard]] QString workDirectory() const;
+    // False, with errorString() saying so, once the scene file's name no
+    // longer leads to the file the model holds open: another program
+    // replaced, moved or deleted it, and edits would go into a file that no
+    // name leads to. The model refuses every write, import and walk then.
+    [[nodiscard]] bool checkSameFile();
 
 public slots:
     bool generate_defobj_list();
     QString read_defobj_script(int index, bool *ok = nullptr);
     bool write_defobj_script(int index, const char *script, int delta);
+    // The text is taken with its byte length: a script read from the file
+    // may hold a NUL.
+    bool write_defobj_script(int index, const QByteArray &script, int delta);
     bool write_defobj_name(int index, const char *name, int delta);
+    bool write_defobj_name(int index, const QByteArray &name, int delta);
     bool export_defobj_script_behavior(int index, const char *path);
     bool import_defobj_script_behavior(int index, const char *path);
     bool export_defobj_full(int index, const char *path);
@@ -49,9 +60,11 @@ public slots:
     bool generate_sector_list();
     bool read_sector_standard(int index);
     bool write_sector_model(int index, const char *model, int delta);
+    bool write_sector_model(int index, const QByteArray &model, int delta);
     bool write_sector_standard(int index, float x, float y, float z, float r0, float r1, float r2,
                                float r3, float sx, float sy, float sz);
     bool write_sector_name(int index, const char *name, int delta);
+    bool write_sector_name(int index, const QByteArray &name, int delta);
     bool export_sector_full(int index, const char *path);
     bool import_sector_full(const char *path);
 
@@ -82,10 +95,12 @@ private:
 
     bool readU32At(qint64 offset, quint32 &value);
     bool splice(bool objects, TailSplice &edit, qint64 delta, const QString &what);
-    bool checkDelta(const QString &what, qint64 stored, const char *text, int delta,
-                    qint64 &newCount);
-    bool closeFragment(std::FILE *file, const QString &fileName, bool written);
+    bool noText(const QString &what);
+    bool checkDelta(const QString &what, qint64 stored, const QByteArray &text, int delta);
     bool refuseOwnFile(const QString &what, const char *path);
+    bool refuseOwnFile(const QString &what, FragmentFile &fragment);
+    bool refuseScene(const QString &what, const QString &fileName);
+    bool refuseWorkFile(const QString &what, const QString &fileName);
     bool exportRange(qint64 offset, qint64 count, const char *path, const QString &what);
     bool importFull(const char *path, bool object);
 
@@ -93,6 +108,11 @@ private:
     SceneIo *io = nullptr;
     std::unique_ptr<QTemporaryDir> workDir;
     QByteArray scenePath;
+    // scenePath made absolute: the identity check must find the file even
+    // after the working folder changed.
+    QByteArray identityPath;
+    FileIdentity sceneIdentity;
+    std::array<FileIdentity, 3> workIdentities;
     QString error;
     FileAccess files;
     IndexFile sectorIndex;

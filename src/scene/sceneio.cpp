@@ -1,5 +1,7 @@
 #include "sceneio.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -18,7 +20,10 @@ SceneIo::~SceneIo() = default;
 
 std::FILE *SceneIo::open(const QByteArray &path, Mode mode)
 {
-    const char *how = mode == Mode::Existing ? "r+b" : mode == Mode::Fresh ? "w+b" : "rb";
+    const char *how = mode == Mode::Existing ? "r+b"
+                      : mode == Mode::Fresh  ? "w+b"
+                      : mode == Mode::New    ? "w+bx"
+                                             : "rb";
     std::FILE *file = std::fopen(path.constData(), how);
     if (file)
         std::setvbuf(file, nullptr, _IONBF, 0);
@@ -84,4 +89,60 @@ qint64 SceneIo::size(std::FILE *file)
 bool SceneIo::remove(const QByteArray &path)
 {
     return std::remove(path.constData()) == 0;
+}
+
+namespace {
+
+#ifdef _WIN32
+using StatInfo = struct _stat64;
+#else
+using StatInfo = struct stat;
+#endif
+
+FileIdentity identityOf(const StatInfo &info)
+{
+    FileIdentity identity;
+    identity.exists = true;
+    identity.links = qint64(info.st_nlink);
+#ifndef _WIN32
+    // Windows fills st_ino with 0: there two files can only be told apart
+    // by their names.
+    identity.known = true;
+    identity.device = quint64(info.st_dev);
+    identity.inode = quint64(info.st_ino);
+#endif
+    return identity;
+}
+
+} // namespace
+
+bool SceneIo::identify(std::FILE *file, FileIdentity &identity)
+{
+    StatInfo info {};
+#ifdef _WIN32
+    if (_fstat64(fileno(file), &info) != 0)
+#else
+    if (fstat(fileno(file), &info) != 0)
+#endif
+        return false;
+    identity = identityOf(info);
+    return true;
+}
+
+bool SceneIo::identify(const QByteArray &path, FileIdentity &identity)
+{
+    StatInfo info {};
+    errno = 0;
+#ifdef _WIN32
+    if (_stat64(path.constData(), &info) != 0) {
+#else
+    if (stat(path.constData(), &info) != 0) {
+#endif
+        if (errno != ENOENT && errno != ENOTDIR)
+            return false;
+        identity = FileIdentity();
+        return true;
+    }
+    identity = identityOf(info);
+    return true;
 }

@@ -5,6 +5,25 @@
 
 #include <cstdio>
 
+// Which file a name or an open stream leads to. Two names that lead to the
+// same device and inode are one file, however differently they are spelled:
+// hard links, symbolic links, bytes the locale cannot decode, a
+// case-insensitive mount.
+struct FileIdentity
+{
+    bool exists = false; // false: nothing is there under the name
+    bool known = false;  // the system gives device and inode numbers
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 links = 0;
+
+    [[nodiscard]] bool sameFileAs(const FileIdentity &other) const
+    {
+        return exists && other.exists && known && other.known && device == other.device
+               && inode == other.inode;
+    }
+};
+
 // Every file access of the scene model goes through exactly one virtual call
 // of this class, so that a test can count the calls and make any one of them
 // fail. The default implementation works on the C library's streams,
@@ -17,6 +36,7 @@ public:
     enum class Mode {
         Existing, // "r+b": read and write, the file must exist
         Fresh,    // "w+b": read and write, created or emptied
+        New,      // "w+bx": read and write, created; fails when the file exists
         ReadOnly  // "rb"
     };
 
@@ -41,4 +61,9 @@ public:
     // -1 on error.
     virtual qint64 size(std::FILE *file);
     virtual bool remove(const QByteArray &path);
+    // The identity of an open stream.
+    virtual bool identify(std::FILE *file, FileIdentity &identity);
+    // The identity of the file a name leads to; true with `exists` false when
+    // nothing is there, false when it could not be found out.
+    virtual bool identify(const QByteArray &path, FileIdentity &identity);
 };

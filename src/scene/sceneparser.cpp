@@ -25,13 +25,14 @@ bool SceneParser::readFailed()
     return false;
 }
 
-bool SceneParser::findObjectsChunk(qint64 &firstRecord)
+bool SceneParser::findObjectsChunk(qint64 &firstRecord, qint64 &emptyChunk)
 {
     // The first object record right behind an objects chunk header marks
     // the objects chunk.
     // Scanned in large blocks: a file that is no scene file at all may be
     // searched to its end.
     firstRecord = -1;
+    emptyChunk = -1;
     constexpr qint64 scanBlock = 1024 * 1024;
     const qint64 size = reader.size();
     QByteArray buffer;
@@ -43,11 +44,16 @@ bool SceneParser::findObjectsChunk(qint64 &firstRecord)
         const char *b = buffer.constData();
         // i is the candidate chunk start, i + 6 its first record.
         for (qint64 i = 0; i + 8 <= length; ++i) {
-            if (bytes::readU16(b + i + 6) == sceneids::objectRecord
-                && bytes::readU16(b + i) == sceneids::objectsChunk) {
+            if (bytes::readU16(b + i) != sceneids::objectsChunk)
+                continue;
+            const quint16 next = bytes::readU16(b + i + 6);
+            if (next == sceneids::objectRecord) {
                 firstRecord = start + i + 6;
                 break;
             }
+            if (emptyChunk < 0 && next == sceneids::definitionsChunk
+                && bytes::readU32(b + i + 2) == 6)
+                emptyChunk = start + i;
         }
     }
     return true;

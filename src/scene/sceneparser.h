@@ -40,8 +40,10 @@ public:
     explicit SceneParser(BlockReader &reader);
 
     // The offset of the objects chunk's first record, or -1 when the file
-    // holds no objects chunk; false only when a read failed.
-    [[nodiscard]] bool findObjectsChunk(qint64 &firstRecord);
+    // holds no objects chunk with a record; then emptyChunk is the offset of
+    // an objects chunk that holds nothing (the definitions chunk right
+    // behind its header), or -1. False only when a read failed.
+    [[nodiscard]] bool findObjectsChunk(qint64 &firstRecord, qint64 &emptyChunk);
     [[nodiscard]] bool parseObject(qint64 at, qint64 limit, ParsedObject &out);
     [[nodiscard]] bool parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out);
     [[nodiscard]] QString errorString() const { return error; }

@@ -22,12 +22,28 @@
 #include <QTextEdit>
 #include <QTranslator>
 
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace mwtest;
 using scenebuilder::Scene;
 
 namespace {
 
 const QByteArray behaviourA(79, '\x0a');
+
+// Renames a row as the user does: F2's editor, a new text, Return.
+void typeNewName(EntryList *list, int entry, const QString &text)
+{
+    list->startRename(rowOf(list, entry));
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
 const QByteArray behaviourB = QByteArray(40, '\x0b') + QByteArray(39, '\x0c');
 
 Scene editScene()
@@ -78,6 +94,8 @@ private slots:
     void brokenFragmentRefused();
     void exportOntoFilesInUseRefused_data();
     void exportOntoFilesInUseRefused();
+    void replacedSceneFileRefused_data();
+    void replacedSceneFileRefused();
     void languageStored_data();
     void languageStored();
     void germanStart();
@@ -523,6 +541,9 @@ void TestMainWidgetEdit::brokenFragmentRefused_data()
     cut.chop(3);
     QTest::newRow("cut definition") << "definition" << cut;
     QTest::newRow("short behaviour") << "behaviour" << QByteArray(78, '\x01');
+    QTest::newRow("long behaviour") << "behaviour" << QByteArray(80, '\x01');
+    QTest::newRow("definition as behaviour")
+        << "behaviour" << scenebuilder::definitionRecord(scene.definitions[1]);
 }
 
 void TestMainWidgetEdit::brokenFragmentRefused()
@@ -560,6 +581,7 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused_data()
     QTest::addColumn<QString>("target");
     QTest::newRow("the scene file") << "scene";
     QTest::newRow("a work file") << "work";
+    QTest::newRow("a hard link of the scene file") << "link";
 }
 
 void TestMainWidgetEdit::exportOntoFilesInUseRefused()
@@ -576,6 +598,14 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused()
         const QStringList files = work.entryList(QDir::Files);
         QVERIFY(!files.isEmpty());
         chosen = work.filePath(files.first());
+    } else if (target == QLatin1String("link")) {
+        chosen = dir.filePath(QStringLiteral("copy.vtr"));
+#ifdef Q_OS_UNIX
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(chosen).constData())
+                == 0);
+#else
+        QSKIP("hard links are made with POSIX calls here");
+#endif
     }
     const QByteArray chosenBefore = scenebuilder::readFile(chosen);
     w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1));
@@ -588,9 +618,63 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused()
     QVERIFY2(boxes.last().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.last()));
     QCOMPARE(scenebuilder::readFile(path), before);
     QCOMPARE(scenebuilder::readFile(chosen), chosenBefore);
+    QVERIFY2(boxes.last().contains(target == QLatin1String("work") ? QStringLiteral("work folder")
+                                                                    : QStringLiteral("open scene file")),
+             qPrintable(boxes.last()));
     // The model still works on intact files.
     w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 2));
     QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("Object Nr. 2: crate_obj"));
+}
+
+void TestMainWidgetEdit::replacedSceneFileRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("rename") << "rename";
+    QTest::newRow("import sector") << "import";
+}
+
+// Another program saved a new copy over the open file: the window refuses
+// the edit with the model's reason and keeps its lists.
+void TestMainWidgetEdit::replacedSceneFileRefused()
+{
+    QFETCH(QString, command);
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QString fragment = dir.filePath(QStringLiteral("door.vtr"));
+    QVERIFY(scenebuilder::writeFile(fragment, scenebuilder::objectRecord(editScene().objects[0])));
+    MainWidget w;
+    w.show();
+    open(w, path);
+    EntryList *list = w.listTab->objectsTree;
+    const int rows = list->topLevelItemCount();
+    const QString oldName = rowOf(list, 1)->text(0);
+
+    const QString newCopy = dir.filePath(QStringLiteral("new.bin"));
+    QVERIFY(QFile::copy(path, newCopy));
+    QVERIFY(std::rename(QFile::encodeName(newCopy).constData(), QFile::encodeName(path).constData())
+            == 0);
+    const QByteArray before = scenebuilder::readFile(path);
+
+    if (command == QLatin1String("rename")) {
+        list->setCurrentItem(rowOf(list, 1));
+        driver->then(ModalDriver::press(QMessageBox::Ok)); // renaming may take time
+        driver->then(ModalDriver::press(QMessageBox::Ok));
+        typeNewName(list, 1, QStringLiteral("Door_north"));
+        QTRY_VERIFY(driver->idle());
+        QTRY_VERIFY(rowOf(list, 1) && rowOf(list, 1)->text(0) == oldName);
+    } else {
+        driver->then(ModalDriver::chooseFile(fragment));
+        driver->then(ModalDriver::press(QMessageBox::Ok));
+        w.importSectorAction->trigger();
+    }
+    const QStringList boxes = boxesIn(driver->seen);
+    QVERIFY(!boxes.isEmpty());
+    QVERIFY2(boxes.last().startsWith(QStringLiteral("box|Error|"))
+                 && boxes.last().contains(QStringLiteral("replaced, moved or deleted")),
+             qPrintable(boxes.join(QLatin1Char('\n'))));
+    QCOMPARE(boxes.filter(QStringLiteral("box|Error|")).size(), 1);
+    QCOMPARE(scenebuilder::readFile(path), before);
+    QCOMPARE(list->topLevelItemCount(), rows);
+    QCOMPARE(w.listTab->objectDefinitionsTree->topLevelItemCount(), 4);
 }
 
 void TestMainWidgetEdit::languageStored_data()

@@ -63,3 +63,13 @@ bool FailingIo::remove(const QByteArray &path)
 {
     return !fails() && SceneIo::remove(path);
 }
+
+bool FailingIo::identify(std::FILE *file, FileIdentity &identity)
+{
+    return !fails() && SceneIo::identify(file, identity);
+}
+
+bool FailingIo::identify(const QByteArray &path, FileIdentity &identity)
+{
+    return !fails() && SceneIo::identify(path, identity);
+}

@@ -29,6 +29,8 @@ public:
     bool truncate(std::FILE *file, qint64 size) override;
     qint64 size(std::FILE *file) override;
     bool remove(const QByteArray &path) override;
+    bool identify(std::FILE *file, FileIdentity &identity) override;
+    bool identify(const QByteArray &path, FileIdentity &identity) override;
 
 private:
     bool fails();

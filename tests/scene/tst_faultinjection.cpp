@@ -71,6 +71,14 @@ public:
     }
     qint64 size(std::FILE *file) override { return fails("size") ? -1 : SceneIo::size(file); }
     bool remove(const QByteArray &path) override { return !fails("remove") && SceneIo::remove(path); }
+    bool identify(std::FILE *file, FileIdentity &identity) override
+    {
+        return !fails("identify") && SceneIo::identify(file, identity);
+    }
+    bool identify(const QByteArray &path, FileIdentity &identity) override
+    {
+        return !fails("identify") && SceneIo::identify(path, identity);
+    }
 
 private:
     bool fails(const char *call)

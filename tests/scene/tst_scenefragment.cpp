@@ -2,11 +2,34 @@
 #include "scenebuilder.h"
 #include "sceneedit.h"
 #include "scenefiles.h"
+#include "sceneio.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdio>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A disk that takes no more bytes once it is full.
+class FullDiskIo : public SceneIo
+{
+public:
+    bool full = false;
+    bool write(std::FILE *file, const char *data, qint64 size) override
+    {
+        return !full && SceneIo::write(file, data, size);
+    }
+};
+
+} // namespace
 
 using namespace scenebuilder;
 using scenefiles::u32At;
@@ -25,6 +48,10 @@ private slots:
     void exportReplacesAndReportsFailure();
     void refusedFragments_data();
     void refusedFragments();
+    void otherNamesOfOwnFiles_data();
+    void otherNamesOfOwnFiles();
+    void failedExportLeavesOldTarget_data();
+    void failedExportLeavesOldTarget();
 
 private:
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -134,9 +161,9 @@ void tst_SceneFragment::behaviourRoundTrip()
     after.definitions[4].prefix = s.definitions[1].prefix;
     QCOMPARE(readFile(path("scene2.bin")), build(after));
 
-    // Only the first 79 bytes of a longer fragment count; no walk is needed.
-    QVERIFY(writeFile(path("long.vtr"), QByteArray(79, 'L') + "more"));
-    QVERIFY(model.import_defobj_script_behavior(2, native(path("long.vtr")).constData()));
+    // Any 79 bytes are a behaviour block; no walk is needed.
+    QVERIFY(writeFile(path("any.vtr"), QByteArray(79, 'L')));
+    QVERIFY(model.import_defobj_script_behavior(2, native(path("any.vtr")).constData()));
     after.definitions[1].prefix = QByteArray(79, 'L');
     QCOMPARE(readFile(path("scene2.bin")), build(after));
     QCOMPARE(model.read_defobj_script(2), QString::fromLatin1(s.definitions[1].script));
@@ -184,6 +211,11 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
     QCOMPARE(readFile(work.filePath(QStringLiteral("sectorlist.dat"))), index);
     QCOMPARE(readFile(path("scene2.bin")), before);
     QVERIFY(model.export_sector_full(1, native(path("after.vtr")).constData()));
+    // A symbolic link to a missing file: the fragment is made where it points.
+    QVERIFY(QFile::link(path("pointed.vtr"), path("link.vtr")));
+    QVERIFY2(model.export_sector_full(1, native(path("link.vtr")).constData()),
+             qPrintable(model.errorString()));
+    QCOMPARE(readFile(path("pointed.vtr")), readFile(path("after.vtr")));
 }
 
 void tst_SceneFragment::refusedFragments_data()
@@ -223,7 +255,23 @@ void tst_SceneFragment::refusedFragments_data()
     b = definition;
     scenefiles::putU32(b, 29 + 11 + 10, 1000);
     QTest::newRow("1: script past its data") << 1 << b << true << "has room for";
-    QTest::newRow("2: 78 bytes") << 2 << QByteArray(78, 'b') << true << "holds 78 bytes";
+    // A behaviour block is exactly 79 bytes; a record or a whole scene file
+    // chosen by mistake is named as what it is.
+    QTest::newRow("2: 78 bytes") << 2 << QByteArray(78, 'b') << true << "holds 78 bytes;";
+    QTest::newRow("2: 80 bytes") << 2 << QByteArray(80, 'b') << true << "holds 80 bytes;";
+    QTest::newRow("2: an object") << 2 << object << true
+                                  << QStringLiteral("holds %1 bytes, an object record;")
+                                         .arg(object.size());
+    const QByteArray enemy = definitionRecord(s.definitions[1]);
+    QTest::newRow("2: a definition") << 2 << enemy << true
+                                     << QStringLiteral("holds %1 bytes, a definition record;")
+                                            .arg(enemy.size());
+    QTest::newRow("2: a scene file") << 2 << build(s) << true
+                                     << QStringLiteral("holds %1 bytes;").arg(build(s).size());
+    b = object;
+    scenefiles::putU32(b, 2, 79);
+    QTest::newRow("2: a record longer than its length field")
+        << 2 << b << true << QStringLiteral("holds %1 bytes;").arg(object.size());
 }
 
 void tst_SceneFragment::refusedFragments()
@@ -251,9 +299,117 @@ void tst_SceneFragment::refusedFragments()
                                 : model.import_defobj_script_behavior(2, file.constData());
     QVERIFY(!ok);
     QVERIFY2(model.errorString().contains(reason), qPrintable(model.errorString()));
+    if (kind == 2 && exists)
+        QVERIFY2(model.errorString().endsWith(QStringLiteral("Nothing was written.")),
+                 qPrintable(model.errorString()));
     QCOMPARE(readFile(path("scene2.bin")), before);
     // A refused import leaves the lists usable.
     QVERIFY(model.read_sector_standard(1));
+}
+
+void tst_SceneFragment::otherNamesOfOwnFiles_data()
+{
+    QTest::addColumn<QString>("target"); // scene, or a work file's name
+    QTest::addColumn<bool>("hardLink");
+    QTest::addColumn<QByteArray>("linkName");
+
+    QTest::newRow("hard link of the scene file") << "scene" << true << QByteArray("copy.vtr");
+    QTest::newRow("symbolic link to the scene file") << "scene" << false << QByteArray("sym.vtr");
+    // Decoded, the name comes back as another one: only its identity shows
+    // where it leads.
+    QTest::newRow("hard link under a name the locale cannot decode")
+        << "scene" << true << QByteArray("bad\xff\xfe.vtr");
+    QTest::newRow("hard link of the index work file") << "sectorlist.dat" << true
+                                                       << QByteArray("index.vtr");
+    QTest::newRow("hard link of the saved tail") << "puffer.dat" << true
+                                                 << QByteArray("tail.vtr");
+}
+
+void tst_SceneFragment::otherNamesOfOwnFiles()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, hardLink);
+    QFETCH(QByteArray, linkName);
+
+    const QByteArray before = build(sampleScene());
+    QVERIFY(writeFile(path("scene2.bin"), before));
+    sceneedit model(native(path("scene2.bin")).constData());
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+    QVERIFY(model.write_sector_name(1, "Tower01", 0)); // something in the saved tail
+    QVERIFY(spy.regenerate());
+
+    const QString file = target == QLatin1String("scene")
+                             ? path("scene2.bin")
+                             : QDir(model.workDirectory()).filePath(target);
+    const QByteArray original = readFile(file);
+    const QByteArray link = native(dir.path()) + '/' + linkName;
+    if (hardLink) {
+#ifdef Q_OS_UNIX
+        if (::link(native(file).constData(), link.constData()) != 0)
+            QSKIP("no hard link can be made here (the work folder may lie on another disk)");
+#else
+        QSKIP("hard links are made with POSIX calls here");
+#endif
+    } else {
+        QVERIFY(QFile::link(file, QFile::decodeName(link)));
+    }
+
+    const char *const name = link.constData();
+    const std::function<bool()> operations[] = {
+        [&] { return model.export_sector_full(1, name); },
+        [&] { return model.export_defobj_full(2, name); },
+        [&] { return model.export_defobj_script_behavior(2, name); },
+        [&] { return model.import_defobj_script_behavior(2, name); },
+        [&] { return model.import_sector_full(name); },
+        [&] { return model.import_defobj_full(name); },
+    };
+    const QString reason = target == QLatin1String("scene") ? QStringLiteral("open scene file")
+                                                             : QStringLiteral("work folder");
+    for (const auto &operation : operations) {
+        QVERIFY(!operation());
+        QVERIFY2(model.errorString().contains(reason), qPrintable(model.errorString()));
+        QVERIFY2(model.errorString().contains(QStringLiteral("nothing was written")),
+                 qPrintable(model.errorString()));
+        QCOMPARE(readFile(file), original);
+        QCOMPARE(readFile(path("scene2.bin")), before);
+        std::FILE *still = std::fopen(name, "rb");
+        QVERIFY(still);
+        std::fclose(still);
+    }
+    QCOMPARE(std::remove(link.constData()), 0);
+    // The model goes on as before.
+    QVERIFY(model.export_sector_full(1, native(path("after.vtr")).constData()));
+}
+
+void tst_SceneFragment::failedExportLeavesOldTarget_data()
+{
+    QTest::addColumn<bool>("existed");
+
+    QTest::newRow("new file") << false;
+    QTest::newRow("file that was there") << true;
+}
+
+// A failed export removes only a file it made itself.
+void tst_SceneFragment::failedExportLeavesOldTarget()
+{
+    QFETCH(bool, existed);
+
+    QVERIFY(writeFile(path("scene2.bin"), build(sampleScene())));
+    const QString target = path("out.vtr");
+    QFile::remove(target);
+    if (existed)
+        QVERIFY(writeFile(target, "the user's own notes"));
+    FullDiskIo io;
+    sceneedit model(native(path("scene2.bin")).constData(), nullptr, nullptr, &io);
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+
+    io.full = true;
+    QVERIFY(!model.export_sector_full(1, native(target).constData()));
+    QCOMPARE(QFile::exists(target), existed);
+    QCOMPARE(model.errorString().contains(QStringLiteral("existed before; it was emptied")),
+             existed);
 }
 
 QTEST_GUILESS_MAIN(tst_SceneFragment)

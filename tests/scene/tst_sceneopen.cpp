@@ -8,6 +8,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <functional>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 using namespace scenebuilder;
 using scenefiles::putU16;
 using scenefiles::putU32;
@@ -41,6 +48,8 @@ private slots:
     void workFilesArePrivate();
     void walkNoticesOutsideChanges_data();
     void walkNoticesOutsideChanges();
+    void replacedFileIsNotEdited_data();
+    void replacedFileIsNotEdited();
     void lookupsFindEveryEntry();
 
 private:
@@ -185,6 +194,9 @@ void tst_SceneOpen::refusesBrokenFiles_data()
     b = good.left(definitions);
     putU32(b, 2, quint32(b.size()));
     QTest::newRow("no definitions chunk") << b << "definitions chunk";
+    Scene noObjects = s;
+    noObjects.objects.clear();
+    QTest::newRow("objects chunk without a record") << build(noObjects) << "holds no object;";
 }
 
 void tst_SceneOpen::refusesBrokenFiles()
@@ -396,6 +408,92 @@ void tst_SceneOpen::walkNoticesOutsideChanges()
     QVERIFY(!model.read_defobj_script(1).size() || !model.errorString().isEmpty());
     QVERIFY(!model.write_defobj_name(1, "X", -10));
     QCOMPARE(readFile(path), changed);
+}
+
+void tst_SceneOpen::replacedFileIsNotEdited_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("refused");
+
+    // The new file holds the very same bytes: only its identity tells it
+    // from the open one.
+    QTest::newRow("another file renamed over it") << "replace" << true;
+    QTest::newRow("deleted") << "delete" << true;
+    QTest::newRow("moved away") << "move" << true;
+    QTest::newRow("a second name of it removed") << "unlink second" << false;
+}
+
+void tst_SceneOpen::replacedFileIsNotEdited()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, refused);
+
+    const QByteArray bytes = build(sampleScene());
+    const QString path = writeScene(bytes);
+    const QString second = dir.filePath(QStringLiteral("second.bin"));
+    const QString moved = dir.filePath(QStringLiteral("moved.bin"));
+    const QByteArray object = QFile::encodeName(dir.filePath(QStringLiteral("o.vtr")));
+    const QByteArray behaviour = QFile::encodeName(dir.filePath(QStringLiteral("b.vtr")));
+    QFile::remove(second);
+    QFile::remove(moved);
+    if (change == QLatin1String("unlink second")) {
+#ifdef Q_OS_UNIX
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(second).constData())
+                == 0);
+#else
+        QSKIP("hard links are made with POSIX calls here");
+#endif
+    } else {
+        QVERIFY(QFile::copy(path, second));
+    }
+    sceneedit model(QFile::encodeName(path).constData());
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+    QVERIFY(model.export_sector_full(1, object.constData()));
+    QVERIFY(model.export_defobj_script_behavior(2, behaviour.constData()));
+
+    if (change == QLatin1String("replace")) {
+        QVERIFY(std::rename(QFile::encodeName(second).constData(),
+                            QFile::encodeName(path).constData())
+                == 0);
+    } else if (change == QLatin1String("delete")) {
+        QVERIFY(QFile::remove(path));
+    } else if (change == QLatin1String("move")) {
+        QVERIFY(std::rename(QFile::encodeName(path).constData(),
+                            QFile::encodeName(moved).constData())
+                == 0);
+    } else {
+        QVERIFY(QFile::remove(second));
+    }
+
+    const int script = int(sampleScene().definitions[0].script.size());
+    const std::function<bool()> edits[] = {
+        [&] { return model.write_sector_name(1, "Tower01_north", 6); },
+        [&] { return model.write_sector_standard(1, 1, 2, 3, 0, 0, 0, 1, 1, 1, 1); },
+        [&] { return model.import_defobj_script_behavior(2, behaviour.constData()); },
+        [&] { return model.write_defobj_script(1, "End\r\n", 5 - script); },
+        [&] { return model.import_sector_full(object.constData()); },
+        [&] { return model.generate_defobj_list(); },
+        [&] { return model.generate_sector_list(); },
+    };
+    for (const auto &edit : edits) {
+        if (!refused)
+            QVERIFY(spy.regenerate());
+        QVERIFY2(edit() != refused, qPrintable(model.errorString()));
+    }
+    if (!refused)
+        return;
+    QVERIFY2(model.errorString().contains(QStringLiteral("replaced, moved or deleted by another "
+                                                         "program")),
+             qPrintable(model.errorString()));
+    // Nothing reached any file, and what the user sees can still be read.
+    if (change == QLatin1String("replace"))
+        QCOMPARE(readFile(path), bytes);
+    else
+        QVERIFY(!QFile::exists(path));
+    if (change == QLatin1String("move"))
+        QCOMPARE(readFile(moved), bytes);
+    QVERIFY2(model.read_sector_standard(1), qPrintable(model.errorString()));
 }
 
 void tst_SceneOpen::lookupsFindEveryEntry()

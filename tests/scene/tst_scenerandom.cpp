@@ -220,7 +220,7 @@ void tst_SceneRandom::randomEdits()
                 const int p = pick(behaviours);
                 QByteArray block = text(79);
                 block.append(QByteArray(79 - block.size(), 'b'));
-                QVERIFY(writeFile(fragment, block + text(5)));
+                QVERIFY(writeFile(fragment, block));
                 edit = QStringLiteral("behaviour of definition %1").arg(p + 1);
                 ok = model.import_defobj_script_behavior(p + 1,
                                                          QFile::encodeName(fragment).constData());

@@ -2,6 +2,7 @@
 #include "scenebuilder.h"
 #include "sceneedit.h"
 #include "scenefiles.h"
+#include "sceneio.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -21,6 +22,19 @@ int objectIndex(int position)
     return position + 1;
 }
 
+// Makes the write calls with the given numbers fail: one in an edit and one
+// in the undoing of it leave a file that could not be restored.
+class FailingWrites : public SceneIo
+{
+public:
+    QList<int> failing;
+    int writes = 0;
+    bool write(std::FILE *file, const char *data, qint64 size) override
+    {
+        return !failing.contains(++writes) && SceneIo::write(file, data, size);
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Edit)
@@ -36,6 +50,7 @@ private slots:
     void sizeChangingWrites_data();
     void sizeChangingWrites();
     void pufferKeepsTheLastTail();
+    void keptTailSurvivesLaterEdits();
     void writesThatWouldCorruptAreRefused_data();
     void writesThatWouldCorruptAreRefused();
     void placementWrite();
@@ -117,6 +132,9 @@ void tst_SceneWrite::sizeChangingWrites_data()
         << Edit::Script << 1 << QByteArray("Patrol C D\r\nFlee\r\n") << none << false;
     QTest::newRow("type 27 script shorter, trailing bytes")
         << Edit::Script << 4 << QByteArray() << QByteArray(3, 'Z') << false;
+    // A script read from a file may hold a NUL; it is written back whole.
+    QTest::newRow("type 5 script with a NUL inside")
+        << Edit::Script << 0 << QByteArray("Say \"a\"\0\r\nEnd\r\n", 15) << none << false;
     QTest::newRow("script of 300000 bytes") << Edit::Script << 0 << QByteArray(300000, 's')
                                             << none << true;
 }
@@ -172,7 +190,7 @@ void tst_SceneWrite::sizeChangingWrites()
         filled = true;
         break;
     case Edit::Script:
-        ok = model.write_defobj_script(position + 1, text.constData(),
+        ok = model.write_defobj_script(position + 1, text,
                                        int(text.size() - s.definitions[p].script.size()));
         after.definitions[p].script = text;
         filled = true;
@@ -221,6 +239,51 @@ void tst_SceneWrite::pufferKeepsTheLastTail()
     QByteArray expected = before.mid(tail, logical - tail);
     expected.replace(0, logical - defTail, before.mid(defTail, logical - defTail));
     QCOMPARE(readFile(puffer), expected);
+}
+
+void tst_SceneWrite::keptTailSurvivesLaterEdits()
+{
+    const Scene s = sampleScene();
+    const QByteArray before = build(s);
+    // Looks for a failing edit whose undo put the lengths back but not the
+    // whole tail, so that the walks still read the file as before.
+    for (int first = 1; first < 40; ++first) {
+        for (int second = first + 1; second < 40; ++second) {
+            const QString path = writeScene(before);
+            FailingWrites io;
+            sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+            ListingSpy spy(&model);
+            QVERIFY(spy.regenerate());
+            io.writes = 0;
+            io.failing = {first, second};
+            const bool ok = model.write_sector_name(1, "Tower01_north_gate", 11);
+            io.failing.clear();
+            if (ok || !model.errorString().contains(QStringLiteral("could not be restored"))
+                || !spy.regenerate())
+                continue;
+
+            const QString puffer = model.workDirectory() + QStringLiteral("/puffer.dat");
+            const QByteArray kept = readFile(puffer);
+            const QByteArray damaged = readFile(path);
+            QVERIFY(!model.write_defobj_name(1, "Start", -6));
+            QVERIFY2(model.errorString().contains(QStringLiteral("opened again")),
+                     qPrintable(model.errorString()));
+            QVERIFY(!model.write_defobj_script(1, QByteArray("End\r\n"),
+                                               5 - int(s.definitions[0].script.size())));
+            const QByteArray object = QFile::encodeName(dir.filePath(QStringLiteral("o.vtr")));
+            QVERIFY2(model.export_sector_full(4, object.constData()),
+                     qPrintable(model.errorString()));
+            QVERIFY(!model.import_sector_full(object.constData()));
+            QCOMPARE(readFile(puffer), kept);
+            QCOMPARE(readFile(path), damaged);
+            // Reads and edits in place go on.
+            QVERIFY(model.read_sector_standard(4));
+            QVERIFY2(model.write_sector_standard(4, 1, 2, 3, 0, 0, 0, 1, 1, 1, 1),
+                     qPrintable(model.errorString()));
+            return;
+        }
+    }
+    QFAIL("no failing edit left the file damaged but readable");
 }
 
 void tst_SceneWrite::writesThatWouldCorruptAreRefused_data()

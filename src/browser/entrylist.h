@@ -14,8 +14,10 @@ class EntryList : public QTreeWidget
 public:
     explicit EntryList(QWidget *parent = nullptr);
 
-    // Opens the in-place editor on column 0 of item; only this starts a
-    // rename, the list itself has no edit triggers.
+    // Opens the in-place editor on column 0 of item, brought into view; only
+    // this starts a rename, the list itself has no edit triggers. Nothing
+    // happens without an item, for a row the filter hides, or while an
+    // editor is already open.
     void startRename(QTreeWidgetItem *item);
 
 signals:

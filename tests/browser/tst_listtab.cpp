@@ -3,10 +3,13 @@
 #include "projectinfo.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -77,8 +80,12 @@ private slots:
     void rowsAddedAfterFilterAreVisible();
     void f2Rename_data();
     void f2Rename();
+    void f2ShowsEditorOfRowOutOfView_data();
+    void f2ShowsEditorOfRowOutOfView();
+    void f2OpensNoEditor_data();
+    void f2OpensNoEditor();
+    void secondF2KeepsTypedText();
     void f2RenamesInCurrentList();
-    void f2OnEmptyListDoesNothing();
     void programTextChangeIsNoRename();
     void returnPressed();
     void currentEntryIndexAndMakeCurrent();
@@ -368,22 +375,28 @@ void TestListTab::rowsAddedAfterFilterAreVisible()
 void TestListTab::f2Rename_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("commitKey");
+    // How the editor is left: a key pressed in it, or something else the
+    // user does meanwhile.
+    QTest::addColumn<QString>("leave");
     QTest::addColumn<int>("renames");
 
-    QTest::addRow("new name, Return") << "Gate" << int(Qt::Key_Return) << 1;
-    QTest::addRow("new name, Enter") << "Gate" << int(Qt::Key_Enter) << 1;
+    QTest::addRow("new name, Return") << "Gate" << "Return" << 1;
+    QTest::addRow("new name, Enter") << "Gate" << "Enter" << 1;
     // A rename to the same text still reaches the main window.
-    QTest::addRow("unchanged name") << "Door1" << int(Qt::Key_Return) << 1;
-    QTest::addRow("cancelled") << "Gate" << int(Qt::Key_Escape) << 0;
-    // Key 0: the focus moves to another widget instead.
-    QTest::addRow("focus moved away") << "Gate" << 0 << 0;
+    QTest::addRow("unchanged name") << "Door1" << "Return" << 1;
+    QTest::addRow("cancelled") << "Gate" << "Escape" << 0;
+    QTest::addRow("focus moved away") << "Gate" << "focus" << 0;
+    QTest::addRow("another row clicked") << "Gate" << "click" << 0;
+    QTest::addRow("list sorted by another column") << "Gate" << "sort" << 0;
+    QTest::addRow("row filtered away") << "Gate" << "filter" << 0;
+    QTest::addRow("other page brought to the front") << "Gate" << "page" << 0;
+    QTest::addRow("list emptied") << "Gate" << "clear" << 0;
 }
 
 void TestListTab::f2Rename()
 {
     QFETCH(QString, typed);
-    QFETCH(int, commitKey);
+    QFETCH(QString, leave);
     QFETCH(int, renames);
 
     auto tab = shownTab();
@@ -395,24 +408,47 @@ void TestListTab::f2Rename()
     list->setCurrentItem(row);
     list->setFocus();
     QSignalSpy spy(list, &EntryList::itemRenamed);
-    QSignalSpy changed(list, &QTreeWidget::itemChanged);
 
     QTest::keyClick(list, Qt::Key_F2);
     QLineEdit *editor = openEditor(list);
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("Door1"));
     editor->setText(typed);
-    if (commitKey) {
-        QTest::keyClick(editor, Qt::Key(commitKey));
-    } else {
+    if (leave == QLatin1String("Return")) {
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else if (leave == QLatin1String("Enter")) {
+        QTest::keyClick(editor, Qt::Key_Enter);
+    } else if (leave == QLatin1String("Escape")) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+    } else if (leave == QLatin1String("focus")) {
         auto *elsewhere = new QLineEdit(tab.get());
         elsewhere->show();
         elsewhere->setFocus();
         QVERIFY(elsewhere->hasFocus());
+    } else if (leave == QLatin1String("click")) {
+        const QRect other = list->visualItemRect(rowOf(list, "Crate"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, other.center());
+    } else if (leave == QLatin1String("sort")) {
+        QHeaderView *header = list->header();
+        const int x = header->sectionViewportPosition(0) + header->sectionSize(0) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        QCOMPARE(list->sortColumn(), 0);
+    } else if (leave == QLatin1String("filter")) {
+        tab->filterCurrent("Crate", 0, -1, -1, -1);
+    } else if (leave == QLatin1String("page")) {
+        tab->setCurrentIndex(1);
+    } else if (leave == QLatin1String("clear")) {
+        list->clear();
+        row = nullptr;
     }
     QTRY_VERIFY(!openEditor(list));
+    // Whatever has the keyboard now, Return must not bring the edit back.
+    if (QWidget *focus = QApplication::focusWidget())
+        QTest::keyClick(focus, Qt::Key_Return);
 
     QCOMPARE(spy.size(), renames);
+    if (!row)
+        return;
     if (renames) {
         QCOMPARE(spy.first().at(0).value<QTreeWidgetItem *>(), row);
         QCOMPARE(spy.first().at(1).toInt(), 0);
@@ -423,6 +459,127 @@ void TestListTab::f2Rename()
     }
     // The old name stays for the byte delta of the rename.
     QCOMPARE(row->text(1), QStringLiteral("Door1"));
+    QCOMPARE(rowOf(list, "Crate")->text(0), QStringLiteral("Crate"));
+}
+
+void TestListTab::f2ShowsEditorOfRowOutOfView_data()
+{
+    QTest::addColumn<bool>("scrollSideways");
+    QTest::addRow("row above the view") << false;
+    QTest::addRow("row above and left of the view") << true;
+}
+
+void TestListTab::f2ShowsEditorOfRowOutOfView()
+{
+    QFETCH(bool, scrollSideways);
+
+    auto tab = shownTab();
+    QVERIFY(tab);
+    // Narrow enough for a horizontal scroll bar.
+    tab->resize(260, 250);
+    for (int i = 1; i <= 300; ++i)
+        announce(*tab, i, "object_" + QByteArray::number(i), 0x2012, 0, "sector");
+    EntryList *list = tab->objectsTree;
+    QTreeWidgetItem *row = list->topLevelItem(0);
+    list->setCurrentItem(row);
+    list->setFocus();
+    QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    if (scrollSideways) {
+        QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    }
+    QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(row)));
+    QSignalSpy spy(list, &EntryList::itemRenamed);
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit *editor = openEditor(list);
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->hasFocus());
+    // The whole editor lies inside the visible part of the list.
+    QVERIFY2(list->viewport()->rect().contains(editor->geometry()),
+             qPrintable(QStringLiteral("editor at %1,%2 %3x%4")
+                            .arg(editor->x())
+                            .arg(editor->y())
+                            .arg(editor->width())
+                            .arg(editor->height())));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "_seen");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).value<QTreeWidgetItem *>(), row);
+    QCOMPARE(spy.first().at(2).toString(), row->text(1) + "_seen");
+}
+
+void TestListTab::f2OpensNoEditor_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addRow("empty list") << "empty";
+    QTest::addRow("no current row") << "no current row";
+    QTest::addRow("current row filtered away") << "filtered";
+}
+
+void TestListTab::f2OpensNoEditor()
+{
+    QFETCH(QString, situation);
+
+    auto tab = shownTab();
+    QVERIFY(tab);
+    EntryList *list = tab->objectsTree;
+    if (situation != QLatin1String("empty")) {
+        announce(*tab, 5, "Blind_spot", 0x2012, 0);
+        announce(*tab, 6, "T\xfcr_6", 0x2012, 0);
+    }
+    if (situation == QLatin1String("filtered")) {
+        list->setCurrentItem(rowOf(list, QStringLiteral("T\u00fcr_6")));
+        tab->filterCurrent("Blind", 0, -1, -1, -1);
+        QVERIFY(list->currentItem()->isHidden());
+    }
+    list->setFocus();
+    // Keep the list from making a row current when it takes the focus.
+    if (situation == QLatin1String("no current row"))
+        list->setCurrentItem(nullptr);
+    QSignalSpy spy(list, &EntryList::itemRenamed);
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(!openEditor(list));
+    // What the user types next goes nowhere near a rename.
+    QTest::keyClicks(QApplication::focusWidget(), "Blind");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!openEditor(list));
+    QCOMPARE(spy.size(), 0);
+    if (situation == QLatin1String("filtered"))
+        QCOMPARE(rowOf(list, QStringLiteral("T\u00fcr_6"))->text(0), QStringLiteral("T\u00fcr_6"));
+}
+
+void TestListTab::secondF2KeepsTypedText()
+{
+    auto tab = shownTab();
+    QVERIFY(tab);
+    announce(*tab, 1, "Door1", 0x2012, 0);
+    announce(*tab, 2, "Crate", 0x2012, 0);
+    EntryList *list = tab->objectsTree;
+    list->setCurrentItem(rowOf(list, "Door1"));
+    list->setFocus();
+    QSignalSpy spy(list, &EntryList::itemRenamed);
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit *editor = openEditor(list);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Ga");
+    // F2 again, from the editor as the user presses it, and from the list.
+    QTest::keyClick(editor, Qt::Key_F2);
+    list->startRename(rowOf(list, "Crate"));
+    QCOMPARE(openEditor(list), editor);
+    QCOMPARE(list->viewport()->findChildren<QLineEdit *>().size(), 1);
+    QCOMPARE(editor->text(), QStringLiteral("Ga"));
+    QTest::keyClicks(editor, "te");
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).value<QTreeWidgetItem *>(), rowOf(list, "Gate"));
     QCOMPARE(rowOf(list, "Crate")->text(0), QStringLiteral("Crate"));
 }
 
@@ -450,15 +607,6 @@ void TestListTab::f2RenamesInCurrentList()
 
     QCOMPARE(scriptRenames.size(), 1);
     QCOMPARE(objectRenames.size(), 0);
-}
-
-void TestListTab::f2OnEmptyListDoesNothing()
-{
-    auto tab = shownTab();
-    QVERIFY(tab);
-    tab->objectsTree->setFocus();
-    QTest::keyClick(tab->objectsTree, Qt::Key_F2);
-    QVERIFY(!openEditor(tab->objectsTree));
 }
 
 void TestListTab::programTextChangeIsNoRename()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QTreeWidget>
 
 class QKeyEvent;
@@ -20,6 +21,10 @@ public:
     // editor is already open.
     void startRename(QTreeWidgetItem *item);
 
+    // Orders the text columns for the user's language; the rows keep sort
+    // keys made with it.
+    [[nodiscard]] const QCollator &collator() const { return textOrder; }
+
 signals:
     // Emitted once when the user commits the editor of column col, also when
     // the text is unchanged; never for a text set by the program.
@@ -32,4 +37,6 @@ protected:
 private:
     friend class RenameDelegate;
     void commitRename(const QModelIndex &index, const QString &text);
+
+    QCollator textOrder;
 };

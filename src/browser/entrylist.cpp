@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyledItemDelegate>
 
 // The toolkit writes an edited text into the model only through the
@@ -31,19 +32,36 @@ public:
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override
     {
+        // The toolkit also commits an open editor when the current row
+        // changes, which emptying the list for a refill does. A rename is
+        // written into the scene file, so only Return or Enter accepts one.
+        if (!editor || editor != accepted)
+            return;
+        accepted = nullptr;
         QStyledItemDelegate::setModelData(editor, model, index);
         if (auto *edit = qobject_cast<QLineEdit *>(editor))
             m_list->commitRename(index, edit->text());
     }
 
 protected:
-    // A rename is written into the scene file, so only Return or Enter
-    // accepts it. Moving the focus elsewhere (another row, the other page)
-    // drops the edit instead of renaming an entry the user has left.
     bool eventFilter(QObject *object, QEvent *event) override
     {
+        auto *editor = qobject_cast<QWidget *>(object);
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                // The toolkit commits a moment later, once the editor has
+                // seen the key; a swallowed key commits nothing.
+                accepted = editor;
+                const bool swallowed = QStyledItemDelegate::eventFilter(object, event);
+                if (swallowed)
+                    accepted = nullptr;
+                return swallowed;
+            }
+        }
+        // Moving the focus elsewhere (another row, the other page) drops the
+        // edit instead of renaming an entry the user has left.
         if (event->type() == QEvent::FocusOut) {
-            auto *editor = qobject_cast<QWidget *>(object);
             QWidget *focus = QApplication::focusWidget();
             // No focus widget: the window was deactivated, editing goes on
             // when it comes back. A popup of the editor itself is no leaving.
@@ -57,6 +75,8 @@ protected:
 
 private:
     EntryList *m_list;
+    // The editor whose Return or Enter is being committed.
+    mutable QPointer<QWidget> accepted;
 };
 
 EntryList::EntryList(QWidget *parent) : QTreeWidget(parent)
@@ -69,8 +89,13 @@ EntryList::EntryList(QWidget *parent) : QTreeWidget(parent)
 
 void EntryList::startRename(QTreeWidgetItem *item)
 {
-    if (!item)
+    // The editor takes the keyboard and Return writes the name into the scene
+    // file, so it only opens where the user can see it: never on a hidden
+    // row, never outside the viewport, and a second F2 must not reload it
+    // from the row over what has been typed.
+    if (!item || item->treeWidget() != this || item->isHidden() || state() == EditingState)
         return;
+    scrollToItem(item);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     editItem(item, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCollator>
 #include <QTreeWidget>
 
 class QKeyEvent;
@@ -14,9 +15,15 @@ class EntryList : public QTreeWidget
 public:
     explicit EntryList(QWidget *parent = nullptr);
 
-    // Opens the in-place editor on column 0 of item; only this starts a
-    // rename, the list itself has no edit triggers.
+    // Opens the in-place editor on column 0 of item, brought into view; only
+    // this starts a rename, the list itself has no edit triggers. Nothing
+    // happens without an item, for a row the filter hides, or while an
+    // editor is already open.
     void startRename(QTreeWidgetItem *item);
+
+    // Orders the text columns for the user's language; the rows keep sort
+    // keys made with it.
+    [[nodiscard]] const QCollator &collator() const { return textOrder; }
 
 signals:
     // Emitted once when the user commits the editor of column col, also when
@@ -30,4 +37,6 @@ protected:
 private:
     friend class RenameDelegate;
     void commitRename(const QModelIndex &index, const QString &text);
+
+    QCollator textOrder;
 };

@@ -8,6 +8,8 @@
 #include <QMessageBox>
 #include <QTreeWidgetItem>
 
+#include <optional>
+
 namespace {
 
 constexpr int idColumn = 2;
@@ -40,36 +42,71 @@ QString padded(long value, int width)
     return QString::number(value).rightJustified(width, QLatin1Char('0'));
 }
 
-// A row that orders by its Type text like any other row, but keeps that text
-// at hand: the toolkit's comparison builds two variants per call, which made
-// sorting a refilled list of 100,000 rows the slowest part of a refill.
+// A row that orders the way its column reads: ID and Type by their numbers
+// (the padded texts would put 10009 before 1001 once a file holds 10,000
+// entries), the text columns for the user's language. Sorting 100,000 rows
+// must stay quick, so a row compares values it has prepared: the numbers when
+// it is made, the collation key of a text column the first time the list is
+// sorted by that column. Only the key of one column is kept; a refill makes
+// new rows anyway.
 class EntryRow : public QTreeWidgetItem
 {
 public:
     static constexpr int Type = QTreeWidgetItem::UserType + 1;
 
     explicit EntryRow(const QStringList &texts)
-        : QTreeWidgetItem(texts, Type), m_typeText(texts.value(typeColumn))
+        : QTreeWidgetItem(texts, Type),
+          id(numberIn(texts.value(idColumn))),
+          type(numberIn(texts.value(typeColumn)))
     {
     }
 
+    // The toolkit moves the row to its new place from within setData, so the
+    // prepared values change first.
     void setData(int column, int role, const QVariant &value) override
     {
+        if (role == Qt::DisplayRole || role == Qt::EditRole) {
+            if (column == idColumn)
+                id = numberIn(value.toString());
+            else if (column == typeColumn)
+                type = numberIn(value.toString());
+            else if (column == keyColumn)
+                keyColumn = -1;
+        }
         QTreeWidgetItem::setData(column, role, value);
-        if (column == typeColumn && (role == Qt::DisplayRole || role == Qt::EditRole))
-            m_typeText = text(typeColumn);
     }
 
     bool operator<(const QTreeWidgetItem &other) const override
     {
-        const QTreeWidget *list = treeWidget();
-        if (other.type() == Type && list && list->sortColumn() == typeColumn)
-            return m_typeText < static_cast<const EntryRow &>(other).m_typeText;
-        return QTreeWidgetItem::operator<(other);
+        const auto *list = qobject_cast<const EntryList *>(treeWidget());
+        if (other.type() != Type || !list)
+            return QTreeWidgetItem::operator<(other);
+        const auto &row = static_cast<const EntryRow &>(other);
+        const int column = list->sortColumn();
+        if (column == idColumn)
+            return id < row.id;
+        if (column == typeColumn)
+            return type < row.type;
+        return sortKey(column, list->collator()).compare(row.sortKey(column, list->collator()))
+               < 0;
     }
 
 private:
-    QString m_typeText;
+    static long numberIn(const QString &text) { return text.toLong(nullptr, 10); }
+
+    const QCollatorSortKey &sortKey(int column, const QCollator &collator) const
+    {
+        if (keyColumn != column || !key) {
+            key = collator.sortKey(text(column));
+            keyColumn = column;
+        }
+        return *key;
+    }
+
+    long id;
+    long type;
+    mutable int keyColumn = -1;
+    mutable std::optional<QCollatorSortKey> key;
 };
 
 QString idText(int index)

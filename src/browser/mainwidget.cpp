@@ -5,6 +5,7 @@
 #include "filterlistdialog.h"
 #include "listtab.h"
 #include "objectwidget.h"
+#include "previewvisibility.h"
 #include "projectinfo.h"
 #include "sceneedit.h"
 #include "scriptmainwindow.h"
@@ -126,6 +127,7 @@ MainWidget::MainWidget(QWidget *parent, const char *name, Qt::WindowFlags f)
     objectWidget->applyStandardButton->setEnabled(false);
     objectWidget->applyModelButton->setEnabled(false);
     scriptWindow->hide();
+    previewVisibility = std::make_unique<PreviewVisibility>(scriptWindow->previewDock, scriptWindow);
 
     statusBar()->showMessage(tr("Program started."), 2000);
 
@@ -595,6 +597,8 @@ void MainWidget::setMiddleWidget(QWidget *page)
     QWidget *shown = objectsPage ? static_cast<QWidget *>(objectWidget) : scriptWindow;
     QWidget *hidden = objectsPage ? static_cast<QWidget *>(scriptWindow) : objectWidget;
     hidden->hide();
+    if (objectsPage)
+        previewVisibility->areaHidden();
     for (QAction *item : {importBehaviorAction, importDefObjAction, exportBehaviorAction,
                           exportDefObjAction})
         item->setEnabled(!objectsPage);
@@ -602,6 +606,8 @@ void MainWidget::setMiddleWidget(QWidget *page)
     exportSectorAction->setEnabled(objectsPage);
     // Shown only once it is central (see makeCentral).
     makeCentral(shown);
+    if (!objectsPage)
+        previewVisibility->areaShown();
 }
 
 // ---------------------------------------------------------------------------
@@ -614,8 +620,7 @@ void MainWidget::setListDockVisible()
 
 void MainWidget::setScriptPreviewVisible()
 {
-    QDockWidget *dock = scriptWindow->previewDock;
-    dock->setHidden(!dock->isHidden());
+    previewVisibility->toggle();
 }
 
 void MainWidget::storeLanguage(const QString &language)

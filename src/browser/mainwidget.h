@@ -8,11 +8,13 @@
 #include <QTranslator>
 
 #include <array>
+#include <memory>
 
 class AboutDialog;
 class FilterListDialog;
 class ListTab;
 class ObjectWidget;
+class PreviewVisibility;
 class QAction;
 class QDockWidget;
 class QMenu;
@@ -137,6 +139,7 @@ private:
     void storeLanguage(const QString &language);
 
     QString openPath; // absolute path of the open scene file, empty without one
+    std::unique_ptr<PreviewVisibility> previewVisibility;
     bool firstShowDone = false;
     QString shownTip; // the last status tip shown, which an empty tip may clear
 };

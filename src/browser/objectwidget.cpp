@@ -38,6 +38,9 @@ ObjectWidget::ObjectWidget(QWidget *parent, const char *name) : QWidget(parent)
     scalingYEdit = new QLineEdit(this);
     scalingZEdit = new QLineEdit(this);
     sectorEdit = new QLineEdit(this);
+    // No command writes a sector: an editable field would take a change that
+    // Apply then drops without a word. It can still be selected and copied.
+    sectorEdit->setReadOnly(true);
     auto *spacer = new QSpacerItem(100, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
     applyStandardButton = new QPushButton(tr("Apply"), this);
     modelEdit = new QLineEdit(this);

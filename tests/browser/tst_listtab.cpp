@@ -3,10 +3,13 @@
 #include "projectinfo.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -52,6 +55,48 @@ QTreeWidgetItem *rowOf(const QTreeWidget *list, const QString &name)
     return found.isEmpty() ? nullptr : found.first();
 }
 
+// Whether Qt here collates for a locale at all; without ICU or the locale's
+// data it falls back to code points, and locale order cannot be tested.
+bool germanCollation()
+{
+    const QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
+    return collator.compare(QStringLiteral("a"), QStringLiteral("B")) < 0
+           && collator.compare(QStringLiteral("\u00e4"), QStringLiteral("b")) < 0;
+}
+
+// Rows whose IDs, types and texts each sort differently by number or locale
+// than by their texts' code points.
+void sortFixture(ListTab &tab)
+{
+    const struct
+    {
+        int index;
+        const char *name;
+        long type;
+        const char *sector;
+        const char *model;
+    } objects[] = {
+        {9, "T\xfcr", 5, "Zone", "Pumpe.i3d"},
+        {10009, "caf\xe9", -32768, "\xe4u\xdf" "ere", "oak.i3d"},
+        {1001, "Zebra", -3, "Mitte", ""},
+        {99990, "\xc6" "ble", 0, "innen", "\xd6ltank.i3d"},
+        {99989, "Abend", 27, "Zone_2", "apfel.i3d"},
+        {9999, "Baum", 8210, "Br\xfc" "cke", "Zaun.i3d"},
+        {10000, "delta", 10000, "Acker", "Eiche.i3d"},
+        {100000, "Ofen", 99999, "\xd6" "dland", "birke.i3d"},
+    };
+    for (const auto &o : objects)
+        announce(tab, o.index, o.name, o.type, 0, o.sector, QString::fromLatin1(o.model));
+    const struct
+    {
+        int index;
+        const char *name;
+        long type;
+    } definitions[] = {{2, "Wache", 27}, {10001, "\xe4rger", 5}, {3, "Zelt", -4}, {1002, "boot", 100}};
+    for (const auto &d : definitions)
+        announce(tab, d.index, d.name, d.type, 1);
+}
+
 QLineEdit *openEditor(const QTreeWidget *list)
 {
     return list->viewport()->findChild<QLineEdit *>();
@@ -64,10 +109,14 @@ class TestListTab : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void construction();
     void rowTexts_data();
     void rowTexts();
-    void rowsSortByTypeText();
+    void sortOrder_data();
+    void sortOrder();
+    void idOrderOfLargeList();
+    void changedTextSortsAnew();
     void definitionIgnoresSectorAndModel();
     void unknownListKindShowsErrorAndAddsNothing();
     void filter_data();
@@ -77,8 +126,12 @@ private slots:
     void rowsAddedAfterFilterAreVisible();
     void f2Rename_data();
     void f2Rename();
+    void f2ShowsEditorOfRowOutOfView_data();
+    void f2ShowsEditorOfRowOutOfView();
+    void f2OpensNoEditor_data();
+    void f2OpensNoEditor();
+    void secondF2KeepsTypedText();
     void f2RenamesInCurrentList();
-    void f2OnEmptyListDoesNothing();
     void programTextChangeIsNoRename();
     void returnPressed();
     void currentEntryIndexAndMakeCurrent();
@@ -88,6 +141,12 @@ private slots:
 private:
     std::unique_ptr<ListTab> shownTab();
 };
+
+void TestListTab::initTestCase()
+{
+    // The text columns sort for the user's language; the tests expect German.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
 
 std::unique_ptr<ListTab> TestListTab::shownTab()
 {
@@ -196,23 +255,106 @@ void TestListTab::rowTexts()
     QCOMPARE(tab.currentEntryIndex(list), -1);
 }
 
-void TestListTab::rowsSortByTypeText()
+void TestListTab::sortOrder_data()
 {
-    ListTab tab;
-    announce(tab, 1, "enemy", 27, 1);
-    announce(tab, 2, "script", 5, 1);
-    announce(tab, 3, "zero", 0, 1);
-    QCOMPARE(columnTexts(tab.objectDefinitionsTree, 3), QStringList({"00", "05", "27"}));
+    QTest::addColumn<int>("listKind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("order");
 
-    announce(tab, 1, "a", 8210, 0);
-    announce(tab, 2, "b", 5, 0);
-    announce(tab, 3, "c", 0, 0);
-    announce(tab, 4, "d", -3, 0);
-    announce(tab, 5, "e", 27, 0);
-    // Texts compare, not numbers: "-3" sorts before "0", which sorts before
-    // every padded code.
-    QCOMPARE(columnTexts(tab.objectsTree, 3),
-             QStringList({"-3", "0", "00005", "00027", "08210"}));
+    // Fixtures: see sortFixture(). The number columns order by value, where
+    // their padded texts would not; the text columns order as a German reader
+    // expects, where code points would put small letters and letters with
+    // accents after every capital.
+    QTest::addRow("objects by ID") << 0 << 2 << false
+                                   << QStringList{"0009",  "1001",  "9999",  "10000",
+                                                  "10009", "99989", "99990", "100000"};
+    QTest::addRow("objects by ID, descending")
+        << 0 << 2 << true
+        << QStringList{"100000", "99990", "99989", "10009", "10000", "9999", "1001", "0009"};
+    QTest::addRow("objects by Type, as filled")
+        << 0 << 3 << false
+        << QStringList{"-32768", "-3", "0", "00005", "00027", "08210", "10000", "99999"};
+    QTest::addRow("objects by Name")
+        << 0 << 0 << false
+        << QStringList{"Abend", "\u00c6ble", "Baum", "caf\u00e9", "delta", "Ofen", "T\u00fcr",
+                       "Zebra"};
+    QTest::addRow("objects by Name, descending")
+        << 0 << 0 << true
+        << QStringList{"Zebra", "T\u00fcr", "Ofen", "delta", "caf\u00e9", "Baum", "\u00c6ble",
+                       "Abend"};
+    QTest::addRow("objects by Sector")
+        << 0 << 4 << false
+        << QStringList{"Acker", "\u00e4u\u00dfere", "Br\u00fccke", "innen", "Mitte",
+                       "\u00d6dland", "Zone", "Zone_2"};
+    QTest::addRow("objects by Model")
+        << 0 << 5 << false
+        << QStringList{"",        "apfel.i3d",        "birke.i3d", "Eiche.i3d",
+                       "oak.i3d", "\u00d6ltank.i3d", "Pumpe.i3d", "Zaun.i3d"};
+    QTest::addRow("definitions by ID")
+        << 1 << 2 << false << QStringList{"0002", "0003", "1002", "10001"};
+    QTest::addRow("definitions by Type, as filled")
+        << 1 << 3 << false << QStringList{"-4", "05", "27", "100"};
+    QTest::addRow("definitions by Script")
+        << 1 << 0 << false << QStringList{"\u00e4rger", "boot", "Wache", "Zelt"};
+}
+
+void TestListTab::sortOrder()
+{
+    QFETCH(int, listKind);
+    QFETCH(int, column);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, order);
+
+    if (column != 2 && column != 3 && !germanCollation())
+        QSKIP("This system's Qt cannot collate for a locale (no ICU, no locale data).");
+    ListTab tab;
+    sortFixture(tab);
+    EntryList *list = listKind == 0 ? tab.objectsTree : tab.objectDefinitionsTree;
+    list->sortByColumn(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QCOMPARE(columnTexts(list, column), order);
+}
+
+void TestListTab::idOrderOfLargeList()
+{
+    // From 10,000 entries on the ID text has five digits, and text order
+    // would put 10009 before 1001.
+    constexpr int count = 10050;
+    ListTab tab;
+    for (int i = 0; i < count; ++i) {
+        // Every index once, in a scrambled order (7919 is prime to count).
+        const int index = int((i * 7919L) % count) + 1;
+        announce(tab, index, "o" + QByteArray::number(count - index), 0x2012 + i % 3, 0);
+    }
+    EntryList *list = tab.objectsTree;
+    QCOMPARE(list->topLevelItemCount(), count);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        list->sortByColumn(2, order);
+        const QStringList ids = columnTexts(list, 2);
+        for (int row = 0; row < count; ++row) {
+            const int expected = order == Qt::AscendingOrder ? row + 1 : count - row;
+            QCOMPARE(ids[row].toInt(), expected);
+        }
+    }
+}
+
+void TestListTab::changedTextSortsAnew()
+{
+    if (!germanCollation())
+        QSKIP("This system's Qt cannot collate for a locale (no ICU, no locale data).");
+    ListTab tab;
+    sortFixture(tab);
+    EntryList *list = tab.objectsTree;
+    list->sortByColumn(0, Qt::AscendingOrder);
+    QCOMPARE(columnTexts(list, 0).first(), QStringLiteral("Abend"));
+    // The row's prepared order follows its new text.
+    rowOf(list, "Abend")->setText(0, QStringLiteral("\u00fcber"));
+    QCOMPARE(columnTexts(list, 0),
+             QStringList({"\u00c6ble", "Baum", "caf\u00e9", "delta", "Ofen", "T\u00fcr",
+                          "\u00fcber", "Zebra"}));
+    list->sortByColumn(3, Qt::AscendingOrder);
+    rowOf(list, "Baum")->setText(3, QStringLiteral("-40000"));
+    QCOMPARE(columnTexts(list, 3).first(), QStringLiteral("-40000"));
 }
 
 void TestListTab::definitionIgnoresSectorAndModel()
@@ -368,22 +510,28 @@ void TestListTab::rowsAddedAfterFilterAreVisible()
 void TestListTab::f2Rename_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("commitKey");
+    // How the editor is left: a key pressed in it, or something else the
+    // user does meanwhile.
+    QTest::addColumn<QString>("leave");
     QTest::addColumn<int>("renames");
 
-    QTest::addRow("new name, Return") << "Gate" << int(Qt::Key_Return) << 1;
-    QTest::addRow("new name, Enter") << "Gate" << int(Qt::Key_Enter) << 1;
+    QTest::addRow("new name, Return") << "Gate" << "Return" << 1;
+    QTest::addRow("new name, Enter") << "Gate" << "Enter" << 1;
     // A rename to the same text still reaches the main window.
-    QTest::addRow("unchanged name") << "Door1" << int(Qt::Key_Return) << 1;
-    QTest::addRow("cancelled") << "Gate" << int(Qt::Key_Escape) << 0;
-    // Key 0: the focus moves to another widget instead.
-    QTest::addRow("focus moved away") << "Gate" << 0 << 0;
+    QTest::addRow("unchanged name") << "Door1" << "Return" << 1;
+    QTest::addRow("cancelled") << "Gate" << "Escape" << 0;
+    QTest::addRow("focus moved away") << "Gate" << "focus" << 0;
+    QTest::addRow("another row clicked") << "Gate" << "click" << 0;
+    QTest::addRow("list sorted by another column") << "Gate" << "sort" << 0;
+    QTest::addRow("row filtered away") << "Gate" << "filter" << 0;
+    QTest::addRow("other page brought to the front") << "Gate" << "page" << 0;
+    QTest::addRow("list emptied") << "Gate" << "clear" << 0;
 }
 
 void TestListTab::f2Rename()
 {
     QFETCH(QString, typed);
-    QFETCH(int, commitKey);
+    QFETCH(QString, leave);
     QFETCH(int, renames);
 
     auto tab = shownTab();
@@ -395,24 +543,47 @@ void TestListTab::f2Rename()
     list->setCurrentItem(row);
     list->setFocus();
     QSignalSpy spy(list, &EntryList::itemRenamed);
-    QSignalSpy changed(list, &QTreeWidget::itemChanged);
 
     QTest::keyClick(list, Qt::Key_F2);
     QLineEdit *editor = openEditor(list);
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("Door1"));
     editor->setText(typed);
-    if (commitKey) {
-        QTest::keyClick(editor, Qt::Key(commitKey));
-    } else {
+    if (leave == QLatin1String("Return")) {
+        QTest::keyClick(editor, Qt::Key_Return);
+    } else if (leave == QLatin1String("Enter")) {
+        QTest::keyClick(editor, Qt::Key_Enter);
+    } else if (leave == QLatin1String("Escape")) {
+        QTest::keyClick(editor, Qt::Key_Escape);
+    } else if (leave == QLatin1String("focus")) {
         auto *elsewhere = new QLineEdit(tab.get());
         elsewhere->show();
         elsewhere->setFocus();
         QVERIFY(elsewhere->hasFocus());
+    } else if (leave == QLatin1String("click")) {
+        const QRect other = list->visualItemRect(rowOf(list, "Crate"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, other.center());
+    } else if (leave == QLatin1String("sort")) {
+        QHeaderView *header = list->header();
+        const int x = header->sectionViewportPosition(0) + header->sectionSize(0) / 2;
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
+        QCOMPARE(list->sortColumn(), 0);
+    } else if (leave == QLatin1String("filter")) {
+        tab->filterCurrent("Crate", 0, -1, -1, -1);
+    } else if (leave == QLatin1String("page")) {
+        tab->setCurrentIndex(1);
+    } else if (leave == QLatin1String("clear")) {
+        list->clear();
+        row = nullptr;
     }
     QTRY_VERIFY(!openEditor(list));
+    // Whatever has the keyboard now, Return must not bring the edit back.
+    if (QWidget *focus = QApplication::focusWidget())
+        QTest::keyClick(focus, Qt::Key_Return);
 
     QCOMPARE(spy.size(), renames);
+    if (!row)
+        return;
     if (renames) {
         QCOMPARE(spy.first().at(0).value<QTreeWidgetItem *>(), row);
         QCOMPARE(spy.first().at(1).toInt(), 0);
@@ -423,6 +594,127 @@ void TestListTab::f2Rename()
     }
     // The old name stays for the byte delta of the rename.
     QCOMPARE(row->text(1), QStringLiteral("Door1"));
+    QCOMPARE(rowOf(list, "Crate")->text(0), QStringLiteral("Crate"));
+}
+
+void TestListTab::f2ShowsEditorOfRowOutOfView_data()
+{
+    QTest::addColumn<bool>("scrollSideways");
+    QTest::addRow("row above the view") << false;
+    QTest::addRow("row above and left of the view") << true;
+}
+
+void TestListTab::f2ShowsEditorOfRowOutOfView()
+{
+    QFETCH(bool, scrollSideways);
+
+    auto tab = shownTab();
+    QVERIFY(tab);
+    // Narrow enough for a horizontal scroll bar.
+    tab->resize(260, 250);
+    for (int i = 1; i <= 300; ++i)
+        announce(*tab, i, "object_" + QByteArray::number(i), 0x2012, 0, "sector");
+    EntryList *list = tab->objectsTree;
+    QTreeWidgetItem *row = list->topLevelItem(0);
+    list->setCurrentItem(row);
+    list->setFocus();
+    QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    if (scrollSideways) {
+        QTRY_VERIFY(list->horizontalScrollBar()->maximum() > 0);
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+    }
+    QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(row)));
+    QSignalSpy spy(list, &EntryList::itemRenamed);
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit *editor = openEditor(list);
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->hasFocus());
+    // The whole editor lies inside the visible part of the list.
+    QVERIFY2(list->viewport()->rect().contains(editor->geometry()),
+             qPrintable(QStringLiteral("editor at %1,%2 %3x%4")
+                            .arg(editor->x())
+                            .arg(editor->y())
+                            .arg(editor->width())
+                            .arg(editor->height())));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "_seen");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).value<QTreeWidgetItem *>(), row);
+    QCOMPARE(spy.first().at(2).toString(), row->text(1) + "_seen");
+}
+
+void TestListTab::f2OpensNoEditor_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::addRow("empty list") << "empty";
+    QTest::addRow("no current row") << "no current row";
+    QTest::addRow("current row filtered away") << "filtered";
+}
+
+void TestListTab::f2OpensNoEditor()
+{
+    QFETCH(QString, situation);
+
+    auto tab = shownTab();
+    QVERIFY(tab);
+    EntryList *list = tab->objectsTree;
+    if (situation != QLatin1String("empty")) {
+        announce(*tab, 5, "Blind_spot", 0x2012, 0);
+        announce(*tab, 6, "T\xfcr_6", 0x2012, 0);
+    }
+    if (situation == QLatin1String("filtered")) {
+        list->setCurrentItem(rowOf(list, QStringLiteral("T\u00fcr_6")));
+        tab->filterCurrent("Blind", 0, -1, -1, -1);
+        QVERIFY(list->currentItem()->isHidden());
+    }
+    list->setFocus();
+    // Keep the list from making a row current when it takes the focus.
+    if (situation == QLatin1String("no current row"))
+        list->setCurrentItem(nullptr);
+    QSignalSpy spy(list, &EntryList::itemRenamed);
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(!openEditor(list));
+    // What the user types next goes nowhere near a rename.
+    QTest::keyClicks(QApplication::focusWidget(), "Blind");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!openEditor(list));
+    QCOMPARE(spy.size(), 0);
+    if (situation == QLatin1String("filtered"))
+        QCOMPARE(rowOf(list, QStringLiteral("T\u00fcr_6"))->text(0), QStringLiteral("T\u00fcr_6"));
+}
+
+void TestListTab::secondF2KeepsTypedText()
+{
+    auto tab = shownTab();
+    QVERIFY(tab);
+    announce(*tab, 1, "Door1", 0x2012, 0);
+    announce(*tab, 2, "Crate", 0x2012, 0);
+    EntryList *list = tab->objectsTree;
+    list->setCurrentItem(rowOf(list, "Door1"));
+    list->setFocus();
+    QSignalSpy spy(list, &EntryList::itemRenamed);
+
+    QTest::keyClick(list, Qt::Key_F2);
+    QLineEdit *editor = openEditor(list);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Ga");
+    // F2 again, from the editor as the user presses it, and from the list.
+    QTest::keyClick(editor, Qt::Key_F2);
+    list->startRename(rowOf(list, "Crate"));
+    QCOMPARE(openEditor(list), editor);
+    QCOMPARE(list->viewport()->findChildren<QLineEdit *>().size(), 1);
+    QCOMPARE(editor->text(), QStringLiteral("Ga"));
+    QTest::keyClicks(editor, "te");
+    QTest::keyClick(editor, Qt::Key_Return);
+
+    QTRY_COMPARE(spy.size(), 1);
+    QCOMPARE(spy.first().at(0).value<QTreeWidgetItem *>(), rowOf(list, "Gate"));
     QCOMPARE(rowOf(list, "Crate")->text(0), QStringLiteral("Crate"));
 }
 
@@ -450,15 +742,6 @@ void TestListTab::f2RenamesInCurrentList()
 
     QCOMPARE(scriptRenames.size(), 1);
     QCOMPARE(objectRenames.size(), 0);
-}
-
-void TestListTab::f2OnEmptyListDoesNothing()
-{
-    auto tab = shownTab();
-    QVERIFY(tab);
-    tab->objectsTree->setFocus();
-    QTest::keyClick(tab->objectsTree, Qt::Key_F2);
-    QVERIFY(!openEditor(tab->objectsTree));
 }
 
 void TestListTab::programTextChangeIsNoRename()

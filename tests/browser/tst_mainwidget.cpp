@@ -84,6 +84,8 @@ private slots:
     void doubleClickAndReturnOpenOneWindowPerName();
     void pageSwitchKeepsPanelAndWindows();
     void viewToggles();
+    void floatingPreviewFollowsScriptArea_data();
+    void floatingPreviewFollowsScriptArea();
 
 private:
     // Opens path with File|Open, answering the dialog.
@@ -621,6 +623,66 @@ void TestMainWidget::viewToggles()
     QVERIFY(preview->isHidden());
     w.scriptPreviewAction->trigger();
     QVERIFY(preview->isVisible());
+}
+
+void TestMainWidget::floatingPreviewFollowsScriptArea_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    // After each step: 1 when the preview is on screen.
+    QTest::addColumn<QString>("visible");
+
+    QTest::addRow("two page switches")
+        << QStringList{"definitions", "float", "objects", "definitions", "objects", "definitions"}
+        << "110101";
+    QTest::addRow("closed by its close box stays closed")
+        << QStringList{"definitions", "float", "close", "objects", "definitions"} << "11000";
+    QTest::addRow("closed from the View menu on the objects page")
+        << QStringList{"definitions", "float", "objects", "view", "definitions"} << "11000";
+    QTest::addRow("opened from the View menu on the objects page")
+        << QStringList{"definitions", "float", "close", "objects", "view", "definitions"}
+        << "110001";
+    QTest::addRow("closed and opened again on the objects page")
+        << QStringList{"definitions", "float", "objects", "view", "view", "definitions"}
+        << "110001";
+    QTest::addRow("View menu on the definitions page")
+        << QStringList{"definitions", "float", "view", "view", "objects", "definitions"}
+        << "110101";
+    QTest::addRow("docked again before the switch")
+        << QStringList{"definitions", "float", "dock", "objects", "definitions"} << "11101";
+}
+
+void TestMainWidget::floatingPreviewFollowsScriptArea()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, visible);
+
+    MainWidget w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QDockWidget *preview = w.scriptWindow->previewDock;
+    const QPoint leftAt(w.geometry().right() - 150, w.geometry().top() + 120);
+    for (int i = 0; i < int(steps.size()); ++i) {
+        const QString &step = steps[i];
+        if (step == QLatin1String("definitions")) {
+            w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+        } else if (step == QLatin1String("objects")) {
+            w.listTab->setCurrentWidget(w.listTab->objectsTree);
+        } else if (step == QLatin1String("float")) {
+            preview->setFloating(true);
+            preview->move(leftAt);
+        } else if (step == QLatin1String("dock")) {
+            preview->setFloating(false);
+        } else if (step == QLatin1String("close")) {
+            preview->close();
+        } else if (step == QLatin1String("view")) {
+            w.scriptPreviewAction->trigger();
+        }
+        QVERIFY2(preview->isVisible() == (visible.at(i) == QLatin1Char('1')),
+                 qPrintable(QStringLiteral("after step %1, %2").arg(i + 1).arg(step)));
+    }
+    // A floating preview comes back where the user left it.
+    if (preview->isVisible() && preview->isFloating())
+        QCOMPARE(preview->pos(), leftAt);
 }
 
 QTEST_MAIN(TestMainWidget)

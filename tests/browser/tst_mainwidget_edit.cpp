@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -78,6 +79,8 @@ private slots:
     void rename_data();
     void rename();
     void renameRefusesCharacterOutsideLatin1();
+    void f2OnFilteredRowWritesNothing();
+    void f2OnRowOutOfViewRenamesIt();
     void placementApply_data();
     void placementApply();
     void modelAppliesInARow();
@@ -245,6 +248,74 @@ void TestMainWidgetEdit::renameRefusesCharacterOutsideLatin1()
     QVERIFY(boxes.first().contains(QStringLiteral("\u20ac")));
     QVERIFY(boxes.first().contains(QStringLiteral("only characters up to U+00FF (Latin-1)")));
     QCOMPARE(scenebuilder::readFile(path), before);
+}
+
+void TestMainWidgetEdit::f2OnFilteredRowWritesNothing()
+{
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    EntryList *list = w.listTab->objectsTree;
+    list->setCurrentItem(rowOf(list, 1));
+    w.listTab->filterCurrent(QStringLiteral("Lamp"), 0, -1, -1, -1);
+    QVERIFY(rowOf(list, 1)->isHidden());
+    QCOMPARE(list->currentItem(), rowOf(list, 1));
+
+    list->setFocus();
+    QVERIFY(list->hasFocus());
+    QTest::keyClick(list, Qt::Key_F2);
+    QVERIFY(!list->viewport()->findChild<QLineEdit *>());
+    // The user types on as if an editor were open.
+    QTest::keyClicks(QApplication::focusWidget(), "Blind");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(100);
+
+    QCOMPARE(driver->seen, QStringList{});
+    QCOMPARE(scenebuilder::readFile(path), before);
+    QCOMPARE(rowOf(list, 1)->text(0), QStringLiteral("Door"));
+}
+
+void TestMainWidgetEdit::f2OnRowOutOfViewRenamesIt()
+{
+    Scene scene = editScene();
+    for (int i = 0; i < 200; ++i) {
+        const QByteArray name = "filler" + QByteArray::number(i);
+        scene.objects.push_back(object(name.constData()));
+    }
+    const Scene original = scene;
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    EntryList *list = w.listTab->objectsTree;
+    list->setCurrentItem(rowOf(list, 1));
+    QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+    QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(rowOf(list, 1))));
+
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F2);
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QVERIFY(list->viewport()->rect().contains(editor->geometry()));
+    QCOMPARE(editor->text(), QStringLiteral("Door"));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    QTest::keyClick(editor, Qt::Key_End);
+    QTest::keyClicks(editor, "_2");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY(driver->idle());
+
+    scene.objects[0].name = "Door_2";
+    QTRY_COMPARE(rowOf(list, 1)->text(1), QStringLiteral("Door_2"));
+    compareWithScene(path, scene, &original);
+    QCOMPARE(driver->unexpected, 0);
 }
 
 void TestMainWidgetEdit::placementApply_data()

@@ -1,5 +1,7 @@
 #include "objectwidget.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@ private slots:
     void spareHeightGoesBelowFields_data();
     void spareHeightGoesBelowFields();
     void longModelNameKeptWhole();
+    void sectorIsShownOnly();
 };
 
 void TestObjectWidget::construction()
@@ -42,7 +45,7 @@ void TestObjectWidget::construction()
     for (QLineEdit *edit : panel->findChildren<QLineEdit *>()) {
         QVERIFY(edit->text().isEmpty());
         QVERIFY(edit->isEnabled());
-        QVERIFY(!edit->isReadOnly());
+        QCOMPARE(edit->isReadOnly(), edit == panel->sectorEdit);
     }
     QCOMPARE(panel->applyStandardButton->text(), QStringLiteral("Apply"));
     QVERIFY(panel->applyStandardButton->isEnabled());
@@ -112,6 +115,7 @@ void TestObjectWidget::clearAll()
     }
     QVERIFY(panel.sectorEdit->text().isEmpty());
     QVERIFY(panel.sectorEdit->isEnabled());
+    QVERIFY(panel.sectorEdit->isReadOnly());
     QVERIFY(panel.modelEdit->text().isEmpty());
     QCOMPARE(panel.modelEdit->isEnabled(), modelEnabled);
     QVERIFY(panel.oldModel.isEmpty());
@@ -162,6 +166,33 @@ void TestObjectWidget::longModelNameKeptWhole()
     panel.modelEdit->clear();
     panel.modelEdit->insert(name);
     QCOMPARE(panel.modelEdit->text().size(), name.size());
+}
+
+void TestObjectWidget::sectorIsShownOnly()
+{
+    ObjectWidget panel;
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    const QString sector = QStringLiteral("Au\u00dfenbereich_2");
+    panel.sectorEdit->setText(sector);
+
+    // Reached by the keyboard like the other fields, but typing, pasting and
+    // deleting change nothing.
+    panel.sectorEdit->setFocus();
+    QVERIFY(panel.sectorEdit->hasFocus());
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    QTest::keyClicks(panel.sectorEdit, "xyz");
+    QTest::keyClick(panel.sectorEdit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(panel.sectorEdit, Qt::Key_Backspace);
+    QTest::keyClick(panel.sectorEdit, Qt::Key_Home);
+    QTest::keyClick(panel.sectorEdit, Qt::Key_Delete);
+    QCOMPARE(panel.sectorEdit->text(), sector);
+
+    // It can still be selected and copied.
+    QTest::keyClick(panel.sectorEdit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(panel.sectorEdit->selectedText(), sector);
+    QTest::keyClick(panel.sectorEdit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), sector);
 }
 
 QTEST_MAIN(TestObjectWidget)

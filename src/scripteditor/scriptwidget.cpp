@@ -62,11 +62,15 @@ QPair<QString, char32_t> characterAt(const QString &text, int position)
 }
 
 // The caption shows the name as stored: the toolkit reads "[*]" as the place
-// of the modified marker and "[*][*]" as the text "[*]".
-QString captionFor(const QString &name)
+// of its modified marker and "[*][*]" as the text "[*]". The marker itself is
+// not used, because a workspace window with the modified flag set turns every
+// "[*]" of its caption into "*", the escaped ones included.
+QString captionFor(const QString &name, bool unapplied)
 {
-    return QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]"))
-           + QLatin1String("[*]");
+    QString caption = QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    if (unapplied)
+        caption += QLatin1Char('*');
+    return caption;
 }
 
 } // namespace
@@ -158,8 +162,8 @@ void ScriptWidget::setInputFields(const QString &name, const QString &id, const 
     appliedText = editor->document()->toRawText();
     editor->document()->setModified(false);
     setLineNumbers(0);
-    setWindowTitle(captionFor(name));
-    setWindowModified(false);
+    unapplied = false;
+    setWindowTitle(captionFor(name, false));
 }
 
 void ScriptWidget::setLineNumbers(int extra)
@@ -175,7 +179,15 @@ void ScriptWidget::markUnapplied()
     const bool changed = document->isModified()
                          && (document->characterCount() - 1 != appliedText.size()
                              || document->toRawText() != appliedText);
-    setWindowModified(changed);
+    setUnapplied(changed);
+}
+
+void ScriptWidget::setUnapplied(bool changed)
+{
+    if (changed == unapplied)
+        return;
+    unapplied = changed;
+    setWindowTitle(captionFor(nameField, unapplied));
 }
 
 void ScriptWidget::emitSave()
@@ -216,7 +228,7 @@ bool ScriptWidget::apply()
     storedScript = bytes;
     appliedText = raw;
     editor->document()->setModified(false);
-    setWindowModified(false);
+    setUnapplied(false);
     return true;
 }
 
@@ -238,7 +250,7 @@ int ScriptWidget::askAboutUnappliedText()
 
 bool ScriptWidget::settleUnappliedText()
 {
-    if (!isWindowModified())
+    if (!unapplied)
         return true;
     switch (askAboutUnappliedText()) {
     case QMessageBox::Save:
@@ -253,7 +265,7 @@ bool ScriptWidget::settleUnappliedText()
 
 void ScriptWidget::closeEvent(QCloseEvent *event)
 {
-    if (isWindowModified()) {
+    if (unapplied) {
         const int answer = askAboutUnappliedText();
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !apply())) {
             event->ignore();

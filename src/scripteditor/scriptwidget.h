@@ -30,6 +30,10 @@ public:
     // user cancels or the save fails; true at once without unapplied text.
     [[nodiscard]] bool settleUnappliedText();
 
+    // Whether the editor's text differs from the text last filled in or
+    // applied; the caption then ends with "*".
+    [[nodiscard]] bool hasUnappliedText() const { return unapplied; }
+
     // The size a new window needs for about 40 characters by 10 rows.
     [[nodiscard]] QSize minimumScriptSize() const;
 
@@ -54,6 +58,7 @@ private:
     [[nodiscard]] bool apply();
     [[nodiscard]] int askAboutUnappliedText();
     void markUnapplied();
+    void setUnapplied(bool changed);
 
     QString idField;
     QString nameField;
@@ -66,6 +71,7 @@ private:
     // The editor's text as last filled in or applied, to tell unapplied
     // typing from none.
     QString appliedText;
+    bool unapplied = false;
     bool saving = false;
     bool saveRefused = false;
 };

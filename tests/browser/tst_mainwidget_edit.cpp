@@ -7,6 +7,7 @@
 #include "objectwidget.h"
 #include "sceneedit.h"
 #include "scriptmainwindow.h"
+#include "scriptwidget.h"
 #include "scriptworkspace.h"
 
 #include <QAction>
@@ -424,8 +425,10 @@ void TestMainWidgetEdit::uneditedApplyKeepsEveryByte()
     open(w, path);
     QTextEdit *editor = openScriptWindow(w, 1);
     QVERIFY(editor);
-    QVERIFY(!editor->window()->isWindowModified());
-    editor->parentWidget()->parentWidget()->findChild<QPushButton *>()->click();
+    auto *window = qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget());
+    QVERIFY(window);
+    QVERIFY(!window->hasUnappliedText());
+    window->findChild<QPushButton *>()->click();
     QCOMPARE(driver->seen, QStringList{});
     QCOMPARE(scenebuilder::readFile(path), before);
 }
@@ -460,8 +463,9 @@ void TestMainWidgetEdit::unappliedTextAskedFirst()
     QVERIFY(editor);
     editor->moveCursor(QTextCursor::End);
     QTest::keyClicks(editor, "c");
-    const QPointer<QWidget> window = editor->parentWidget()->parentWidget();
-    QVERIFY(window->isWindowModified());
+    const QPointer<ScriptWidget> window =
+        qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget());
+    QVERIFY(window && window->hasUnappliedText());
 
     bool closed = false;
     if (command == QLatin1String("Close")) {
@@ -494,7 +498,7 @@ void TestMainWidgetEdit::unappliedTextAskedFirst()
         QVERIFY(w.isVisible() && !closed);
         QCOMPARE(w.scene, model.data());
         QVERIFY(window);
-        QVERIFY(window->isWindowModified());
+        QVERIFY(window->hasUnappliedText());
         QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
         QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ")
                                       + QFileInfo(path).absoluteFilePath());
@@ -535,8 +539,7 @@ void TestMainWidgetEdit::failedSaveKeepsTheWindow()
     QVERIFY2(boxes.last().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.last()));
     QVERIFY(w.scene);
     QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
-    QVERIFY(editor->window() == &w);
-    QVERIFY(editor->parentWidget()->parentWidget()->isWindowModified());
+    QVERIFY(qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget())->hasUnappliedText());
     QCOMPARE(scenebuilder::readFile(path), written);
 }
 

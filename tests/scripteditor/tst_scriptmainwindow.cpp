@@ -137,7 +137,7 @@ void TestScriptMainWindow::closeAllAsksAboutUnappliedText()
     for (const int i : {0, 2}) {
         auto *edit = windows.at(i)->widget()->findChild<QTextEdit *>(QString());
         edit->insertPlainText("unsaved ");
-        QVERIFY(windows.at(i)->widget()->isWindowModified());
+        QVERIFY(qobject_cast<ScriptWidget *>(windows.at(i)->widget())->hasUnappliedText());
     }
 
     {

@@ -186,7 +186,7 @@ void TestScriptWidget::laterApplyCarriesWrittenLength()
     window.setInputFields(QStringLiteral("other"), QStringLiteral("9"), QStringLiteral("5"),
                           QStringLiteral("x\r\n"));
     QCOMPARE(editor->toPlainText(), QStringLiteral("x\n"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("other[*]"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("other"));
     QCOMPARE(window.objectName(), QStringLiteral("def"));
     apply(window);
     QCOMPARE(spy.at(2).at(0).toInt(), 9);
@@ -344,7 +344,7 @@ void TestScriptWidget::windowTakesHalfTheParent()
     ScriptWidget window(&parent, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"), QString());
     QCOMPARE(window.size(), QSize(801 / 2 - 8, 601 / 2 - 32));
     QCOMPARE(window.objectName(), QStringLiteral("def"));
-    QCOMPARE(window.windowTitle(), QStringLiteral("def[*]"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("def"));
     QCOMPARE(window.windowIcon().actualSize(QSize(16, 16)), QSize(16, 16));
 }
 
@@ -419,27 +419,27 @@ void TestScriptWidget::unappliedTextMarksTheCaption()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTextEdit *editor = editorOf(window);
-    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.hasUnappliedText());
 
     editor->moveCursor(QTextCursor::End);
     QTest::keyClicks(editor, "x");
-    QVERIFY(window.isWindowModified());
+    QVERIFY(window.hasUnappliedText());
     // Typed and taken back by hand: the text is the one filled in again.
     QTest::keyClick(editor, Qt::Key_Backspace);
-    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.hasUnappliedText());
     QTest::keyClicks(editor, "y");
     editor->undo();
-    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.hasUnappliedText());
 
     QTest::keyClick(editor, Qt::Key_Return);
-    QVERIFY(window.isWindowModified());
+    QVERIFY(window.hasUnappliedText());
     apply(window);
-    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.hasUnappliedText());
     QTest::keyClicks(editor, "z");
-    QVERIFY(window.isWindowModified());
+    QVERIFY(window.hasUnappliedText());
     window.setInputFields(QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
                           QStringLiteral("other"));
-    QVERIFY(!window.isWindowModified());
+    QVERIFY(!window.hasUnappliedText());
 
     // A save the receiver refuses leaves the text unapplied.
     connect(&window, &ScriptWidget::saveScript, &window, &ScriptWidget::refuseSave);
@@ -447,7 +447,7 @@ void TestScriptWidget::unappliedTextMarksTheCaption()
     QSignalSpy spy(&window, &ScriptWidget::saveScript);
     apply(window);
     QCOMPARE(spy.size(), 1);
-    QVERIFY(window.isWindowModified());
+    QVERIFY(window.hasUnappliedText());
     apply(window);
     QCOMPARE(spy.at(1).at(2).toInt(), 5); // still the length of "other"
 }
@@ -473,7 +473,7 @@ void TestScriptWidget::captionShowsTheNameAsStored()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowHandle()->title(), name);
     QTest::keyClicks(editorOf(window), "x");
-    QVERIFY(window.isWindowModified());
+    QVERIFY(window.hasUnappliedText());
     QCOMPARE(window.windowHandle()->title(), name + QLatin1Char('*'));
 }
 
@@ -523,7 +523,7 @@ void TestScriptWidget::closingAsksAboutUnappliedText()
     if (saves)
         QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("goto a b"));
     QCOMPARE(window.isVisible(), !closed);
-    QCOMPARE(window.isWindowModified(), !closed || answer == QMessageBox::Discard);
+    QCOMPARE(window.hasUnappliedText(), !closed || answer == QMessageBox::Discard);
 }
 
 QTEST_MAIN(TestScriptWidget)

@@ -117,7 +117,7 @@ void TestScriptWorkspace::namesShareWindowsOnlyWhenEqual()
 
     // Apply in the window of the second request writes to the second entry.
     QMdiSubWindow *sub = workspace->subWindowList(QMdiArea::CreationOrder).last();
-    QCOMPARE(sub->windowTitle(), second + QStringLiteral("[*]"));
+    QCOMPARE(sub->windowTitle(), second);
     windowOf(sub)->findChild<QPushButton *>()->click();
     QCOMPARE(spy.size(), 1);
     QCOMPARE(spy.at(0), (QList<QVariant>{20, QStringLiteral("second"), 6}));

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QWidget>
 
+class QTextBlock;
 class QTextEdit;
 
 // The grey column beside a script editor that numbers the editor's displayed
@@ -38,7 +39,7 @@ protected:
 
 private:
     void forgetCountsFrom(int position, int removed, int added);
-    [[nodiscard]] int rowsBefore(const class QTextBlock &block) const;
+    [[nodiscard]] int rowsBefore(const QTextBlock &block) const;
 
     QTextEdit *editor;
     int reservedRows = 0;
@@ -47,6 +48,6 @@ private:
     // lookup away instead of a walk over the whole script.
     mutable int countedBlocks = 0;
     mutable qreal countedAtWidth = -1;
-    mutable int highestShown = 0;
+    int highestShown = 0;
     int widthDigits = 0;
 };

@@ -12,13 +12,10 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QStyle>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
-
-#include <algorithm>
 
 #include "scriptwidget_icon.xpm"
 

@@ -53,7 +53,8 @@ void LineNumberColumn::forgetCountsFrom(int position, int removed, int added)
 {
     Q_UNUSED(removed)
     Q_UNUSED(added)
-    countedBlocks = std::min(countedBlocks, editor->document()->findBlock(position).blockNumber());
+    const QTextBlock changed = editor->document()->findBlock(position);
+    countedBlocks = changed.isValid() ? std::min(countedBlocks, changed.blockNumber()) : 0;
     refresh(reservedRows);
 }
 

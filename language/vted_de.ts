@@ -656,6 +656,16 @@ Nothing has been written. Replace the character and apply again.</source>
         <translation>Das Skript enthält das Zeichen &quot;%1&quot; (%2), das die Szenendatei nicht speichern kann, da sie nur Zeichen bis U+00FF fasst.
 Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut.</translation>
     </message>
+    <message>
+        <source>Unapplied Changes</source>
+        <translation>Nicht übernommene Änderungen</translation>
+    </message>
+    <message>
+        <source>The script of &quot;%1&quot; has changes that have not been applied.
+Do you want to apply them before the window closes?</source>
+        <translation>Das Skript von &quot;%1&quot; enthält Änderungen, die noch nicht übernommen wurden.
+Möchten Sie sie übernehmen, bevor das Fenster geschlossen wird?</translation>
+    </message>
 </context>
 <context>
     <name>sceneedit</name>

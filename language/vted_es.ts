@@ -656,6 +656,16 @@ Nothing has been written. Replace the character and apply again.</source>
         <translation>El script contiene el carácter &quot;%1&quot; (%2), que el archivo de escena no puede guardar: solo admite caracteres hasta U+00FF.
 No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
     </message>
+    <message>
+        <source>Unapplied Changes</source>
+        <translation>Cambios no aplicados</translation>
+    </message>
+    <message>
+        <source>The script of &quot;%1&quot; has changes that have not been applied.
+Do you want to apply them before the window closes?</source>
+        <translation>El script de &quot;%1&quot; tiene cambios que no se han aplicado.
+¿Desea aplicarlos antes de que se cierre la ventana?</translation>
+    </message>
 </context>
 <context>
     <name>sceneedit</name>

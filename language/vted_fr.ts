@@ -656,6 +656,16 @@ Nothing has been written. Replace the character and apply again.</source>
         <translation>Le script contient le caractère &quot;%1&quot; (%2), que le fichier de scène ne peut pas enregistrer&#xa0;: il n&apos;accepte que les caractères jusqu&apos;à U+00FF.
 Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</translation>
     </message>
+    <message>
+        <source>Unapplied Changes</source>
+        <translation>Modifications non appliquées</translation>
+    </message>
+    <message>
+        <source>The script of &quot;%1&quot; has changes that have not been applied.
+Do you want to apply them before the window closes?</source>
+        <translation>Le script de &quot;%1&quot; contient des modifications qui n&apos;ont pas été appliquées.
+Voulez-vous les appliquer avant la fermeture de la fenêtre&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>sceneedit</name>

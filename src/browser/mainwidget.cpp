@@ -9,11 +9,13 @@
 #include "projectinfo.h"
 #include "sceneedit.h"
 #include "scriptmainwindow.h"
+#include "scripttext.h"
 #include "scriptworkspace.h"
 #include "waitcursor.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
@@ -180,7 +182,10 @@ void MainWidget::buildMenus()
     reopenAction = fileMenu->addAction(tr("Open &Recent"), this, &MainWidget::ReopenFile);
     reopenAction->setShortcut(QKeySequence(tr("Ctrl+R", "File|Open Recent")));
     fileMenu->addSeparator();
-    quitAction = fileMenu->addAction(tr("&Quit"), qApp, &QCoreApplication::quit);
+    quitAction = fileMenu->addAction(tr("&Quit"), this, [this] {
+        if (scriptWindow->workspace->settleUnappliedScripts())
+            QApplication::quit();
+    });
     quitAction->setShortcut(QKeySequence(tr("Ctrl+Q", "File|Quit")));
     reopenAction->setEnabled(false);
 
@@ -315,6 +320,15 @@ void MainWidget::connectParts()
     connect(filterDialog, &FilterListDialog::filterCurrentList, listTab, &ListTab::filterCurrent);
 }
 
+void MainWidget::closeEvent(QCloseEvent *event)
+{
+    if (!scriptWindow->workspace->settleUnappliedScripts()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MainWidget::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -359,6 +373,8 @@ void MainWidget::OpenFile()
         return;
     }
     const QString path = currentFile.absoluteFilePath();
+    if (!scriptWindow->workspace->settleUnappliedScripts())
+        return;
     if (!openScene(currentFile))
         return;
     settings.setValue(QStringLiteral("recentfiles"), path);
@@ -378,11 +394,15 @@ void MainWidget::ReopenFile()
                                   .arg(QLatin1String(projectinfo::contactAddress)));
         return;
     }
+    if (!scriptWindow->workspace->settleUnappliedScripts())
+        return;
     openScene(recentFile);
 }
 
 void MainWidget::CloseFile()
 {
+    if (!scriptWindow->workspace->settleUnappliedScripts())
+        return;
     closeScene();
     setWindowTitle(captionStart + version);
 }
@@ -632,7 +652,7 @@ void MainWidget::storeLanguage(const QString &language)
         tr("To change the language, you need to restart the Vantor Editor.\n"
            "Do you want to close it now?"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
+    if (answer == QMessageBox::Yes && scriptWindow->workspace->settleUnappliedScripts())
         QApplication::quit();
 }
 
@@ -804,15 +824,21 @@ void MainWidget::applyObjectModel()
 
 void MainWidget::applyDefObjScript(int index, QString script, int storedLength)
 {
-    if (!scene)
+    if (!scene) {
+        scriptWindow->workspace->refuseSave();
         return;
-    const int length = int(script.size() + script.count(QLatin1Char('\n')));
-    script.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    }
+    script = ScriptText::stored(script);
+    const int length = int(script.size());
     if (checkLatin1(script, tr("The script"))) {
         const QByteArray bytes = script.toLatin1();
         if (!WaitCursor::during(
-                [&] { return scene->write_defobj_script(index, bytes, length - storedLength); }))
+                [&] { return scene->write_defobj_script(index, bytes, length - storedLength); })) {
+            scriptWindow->workspace->refuseSave();
             reportModelError(tr("The script could not be written."));
+        }
+    } else {
+        scriptWindow->workspace->refuseSave();
     }
     regenerateLists();
 }

@@ -105,6 +105,8 @@ public slots:
     void setLanguageSpanish();
 
 protected:
+    // Text typed into editor windows and not applied is settled first.
+    void closeEvent(QCloseEvent *event) override;
     // The tab widget does not announce its front page when first shown, so
     // the page switch for it runs here once.
     void showEvent(QShowEvent *event) override;

@@ -32,7 +32,7 @@ ScriptMainWindow::ScriptMainWindow(QWidget *parent, const QString &name, Qt::Win
 
     QAction *closeAll = windowsMenu->addAction(tr("Close All"));
     closeAll->setShortcut(QKeySequence(tr("Alt+Q", "Windows|Close All")));
-    connect(closeAll, &QAction::triggered, workspace, &ScriptWorkspace::closeAllSubWindows);
+    connect(closeAll, &QAction::triggered, workspace, &ScriptWorkspace::closeAllWindows);
 
     previewDock = new QDockWidget(tr("Script Preview"), this);
     previewDock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable

@@ -1,9 +1,10 @@
 #include "scriptwidget.h"
 
+#include "linenumbercolumn.h"
 #include "scripthighlighter.h"
+#include "scripttext.h"
 
-#include <QAbstractTextDocumentLayout>
-#include <QCoreApplication>
+#include <QCloseEvent>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
@@ -11,22 +12,19 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
-#include <QResizeEvent>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSpacerItem>
-#include <QTextBlock>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
-
-#include <algorithm>
 
 #include "scriptwidget_icon.xpm"
 
 namespace {
 
-const int numberColumnWidth = 32;
+// A new window shows at least this much script, where the workspace has
+// room for it.
+const int minimumColumns = 40;
+const int minimumRows = 10;
 
 QFont scriptFont()
 {
@@ -60,6 +58,18 @@ QPair<QString, char32_t> characterAt(const QString &text, int position)
     return {QString(c), c.unicode()};
 }
 
+// The caption shows the name as stored: the toolkit reads "[*]" as the place
+// of its modified marker and "[*][*]" as the text "[*]". The marker itself is
+// not used, because a workspace window with the modified flag set turns every
+// "[*]" of its caption into "*", the escaped ones included.
+QString captionFor(const QString &name, bool unapplied)
+{
+    QString caption = QString(name).replace(QLatin1String("[*]"), QLatin1String("[*][*]"));
+    if (unapplied)
+        caption += QLatin1Char('*');
+    return caption;
+}
+
 } // namespace
 
 ScriptWidget::ScriptWidget(QWidget *parent, const QString &name, const QString &id,
@@ -83,39 +93,6 @@ ScriptWidget::ScriptWidget(QWidget *parent, const QString &name, const QString &
     inner->setContentsMargins(1, 1, 1, 1);
     inner->setSpacing(0);
 
-    scrollView = new QScrollArea(frame);
-    scrollView->setObjectName(QStringLiteral("ScriptScrollView"));
-    scrollView->setFixedWidth(numberColumnWidth);
-    scrollView->setFrameShape(QFrame::NoFrame);
-    scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scrollView->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    scrollView->setWidgetResizable(false);
-
-    QPalette grey = palette();
-    grey.setColor(QPalette::Base, QColor(200, 200, 200));
-    grey.setColor(QPalette::Window, QColor(200, 200, 200));
-    scrollView->setPalette(grey);
-    scrollView->viewport()->setAutoFillBackground(true);
-
-    lineNumbers = new QTextEdit;
-    lineNumbers->setObjectName(QStringLiteral("LineNumbers"));
-    lineNumbers->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
-    lineNumbers->setMinimumWidth(numberColumnWidth);
-    lineNumbers->setReadOnly(true);
-    lineNumbers->setFrameShape(QFrame::NoFrame);
-    lineNumbers->setLineWrapMode(QTextEdit::NoWrap);
-    lineNumbers->setAcceptRichText(false);
-    lineNumbers->setPalette(grey);
-    lineNumbers->setFont(font);
-    lineNumbers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    lineNumbers->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The column only follows the editor: it must neither take the focus
-    // nor scroll or zoom on its own (see eventFilter).
-    lineNumbers->setFocusPolicy(Qt::NoFocus);
-    lineNumbers->viewport()->installEventFilter(this);
-    scrollView->setWidget(lineNumbers);
-
     editor = new QTextEdit(frame);
     editor->setAcceptRichText(false);
     editor->setAutoFormatting(QTextEdit::AutoNone);
@@ -124,6 +101,8 @@ ScriptWidget::ScriptWidget(QWidget *parent, const QString &name, const QString &
     editor->setFont(font);
     setFocusProxy(editor);
 
+    lineNumbers = new LineNumberColumn(editor, frame);
+
     highlighter = std::make_unique<ScriptHighlighter>(editor);
 
     auto *spacer = new QSpacerItem(30, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -131,23 +110,19 @@ ScriptWidget::ScriptWidget(QWidget *parent, const QString &name, const QString &
     applyButton = new QPushButton(tr("Apply"), this);
     applyButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    inner->addWidget(scrollView, 0, 0);
+    inner->addWidget(lineNumbers, 0, 0);
     inner->addWidget(editor, 0, 1);
     outer->addWidget(frame, 0, 0, 1, 2);
     outer->addItem(spacer, 1, 0);
     outer->addWidget(applyButton, 1, 1);
 
-    connect(editor, &QTextEdit::textChanged, this, [this] { setLineNumbers(); });
-    // Rewrapping on a resize and the editor's lazy layout of long texts
-    // change the displayed rows without any text change.
-    connect(editor->document()->documentLayout(),
-            &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { setLineNumbers(); });
-    connect(editor->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            &ScriptWidget::followEditorScroll);
+    connect(editor->document(), &QTextDocument::contentsChanged, this, &ScriptWidget::markUnapplied);
     connect(applyButton, &QPushButton::clicked, this, &ScriptWidget::emitSave);
 
-    if (parent)
-        resize(parent->width() / 2 - 8, parent->height() / 2 - 32);
+    if (parent) {
+        const QSize half(parent->width() / 2 - 8, parent->height() / 2 - 32);
+        resize(half.expandedTo(minimumScriptSize()).boundedTo(parent->size()));
+    }
 
     setInputFields(name, id, type, text);
 }
@@ -159,6 +134,20 @@ ScriptWidget::~ScriptWidget()
     highlighter.reset();
 }
 
+QSize ScriptWidget::minimumScriptSize() const
+{
+    const QFontMetrics metrics(editor->font());
+    const int textMargins = 2 * int(editor->document()->documentMargin());
+    const int frame = 2 * (1 + 1);
+    const int margins = 2 * 5;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor);
+    const int width = minimumColumns * metrics.horizontalAdvance(QLatin1Char('0')) + textMargins
+                      + scrollBar + lineNumbers->width() + frame + margins;
+    const int height = minimumRows * metrics.lineSpacing() + textMargins + frame + margins + 5
+                       + applyButton->sizeHint().height();
+    return {width, height};
+}
+
 void ScriptWidget::setInputFields(const QString &name, const QString &id, const QString &type,
                                   const QString &text)
 {
@@ -166,90 +155,54 @@ void ScriptWidget::setInputFields(const QString &name, const QString &id, const 
     nameField = name;
     typeField = type;
     storedScript = text;
-    editor->setPlainText(text);
+    editor->setPlainText(ScriptText::shown(text));
+    appliedText = editor->document()->toRawText();
+    editor->document()->setModified(false);
     setLineNumbers(0);
-    setWindowTitle(name);
-}
-
-int ScriptWidget::displayedRows() const
-{
-    int rows = 0;
-    for (QTextBlock block = editor->document()->begin(); block.isValid(); block = block.next()) {
-        // A block not laid out yet shows at least one row; the count is
-        // taken again once the layout reaches it.
-        const QTextLayout *layout = block.layout();
-        rows += std::max(1, layout ? layout->lineCount() : 0);
-    }
-    return rows;
+    unapplied = false;
+    setWindowTitle(captionFor(name, false));
 }
 
 void ScriptWidget::setLineNumbers(int extra)
 {
-    const int rows = displayedRows() + extra;
-    if (rows != numberedRows) {
-        numberedRows = rows;
-        QString numbers;
-        for (int row = 1; row <= rows; ++row) {
-            numbers += QString::number(row);
-            numbers += QLatin1Char('\n');
-        }
-        lineNumbers->setPlainText(numbers);
-    }
-    fitNumberColumn();
+    lineNumbers->refresh(extra);
 }
 
-void ScriptWidget::fitNumberColumn()
+void ScriptWidget::markUnapplied()
 {
-    // Wide enough for the largest number, and as tall as the editor's text
-    // plus one screen, so that the column can always scroll as far as the
-    // editor does.
-    const int digits = int(QString::number(std::max(1, numberedRows)).size());
-    const int margin = int(lineNumbers->document()->documentMargin());
-    const int needed = lineNumbers->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0')))
-                       + 2 * margin + 2;
-    const int width = std::max(numberColumnWidth, needed);
-    if (scrollView->width() != width)
-        scrollView->setFixedWidth(width);
-
-    const qreal textHeight = std::max(editor->document()->size().height(),
-                                      lineNumbers->document()->size().height());
-    const int height = int(textHeight) + std::max(scrollView->viewport()->height(), editor->height());
-    if (lineNumbers->size() != QSize(width, height))
-        lineNumbers->resize(width, height);
-    followEditorScroll();
+    // The document's own flag is clear only where the undo history stands
+    // at the text last filled in or applied; only then is a comparison saved.
+    QTextDocument *document = editor->document();
+    const bool changed = document->isModified()
+                         && (document->characterCount() - 1 != appliedText.size()
+                             || document->toRawText() != appliedText);
+    setUnapplied(changed);
 }
 
-void ScriptWidget::followEditorScroll()
+void ScriptWidget::setUnapplied(bool changed)
 {
-    scrollView->verticalScrollBar()->setValue(editor->verticalScrollBar()->value());
-}
-
-bool ScriptWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == lineNumbers->viewport() && event->type() == QEvent::Wheel) {
-        QCoreApplication::sendEvent(editor->viewport(), event);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ScriptWidget::resizeEvent(QResizeEvent *event)
-{
-    QWidget::resizeEvent(event);
-    fitNumberColumn();
+    if (changed == unapplied)
+        return;
+    unapplied = changed;
+    setWindowTitle(captionFor(nameField, unapplied));
 }
 
 void ScriptWidget::emitSave()
 {
+    (void)apply();
+}
+
+bool ScriptWidget::apply()
+{
     // The raw text keeps no-break spaces, which plain-text export would turn
     // into ordinary spaces and so change the stored bytes.
-    QString script = editor->document()->toRawText();
-    script.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    script.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QString raw = editor->document()->toRawText();
+    const QString script = ScriptText::sent(raw);
+    const QString bytes = ScriptText::stored(script);
 
-    const int bad = firstUnstorable(script);
+    const int bad = firstUnstorable(bytes);
     if (bad >= 0) {
-        const auto [shown, code] = characterAt(script, bad);
+        const auto [shown, code] = characterAt(bytes, bad);
         const QString codeText =
             QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
         QMessageBox::warning(
@@ -258,12 +211,63 @@ void ScriptWidget::emitSave()
                "store: it holds only characters up to U+00FF.\n"
                "Nothing has been written. Replace the character and apply again.")
                 .arg(shown, codeText));
-        return;
+        return false;
     }
 
     const int index = idField.toInt();
     const int length = int(storedScript.size());
+    saving = true;
+    saveRefused = false;
     emit saveScript(index, script, length);
-    storedScript = script;
-    storedScript.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    saving = false;
+    if (saveRefused)
+        return false;
+    storedScript = bytes;
+    appliedText = raw;
+    editor->document()->setModified(false);
+    setUnapplied(false);
+    return true;
+}
+
+void ScriptWidget::refuseSave()
+{
+    if (saving)
+        saveRefused = true;
+}
+
+int ScriptWidget::askAboutUnappliedText()
+{
+    return QMessageBox::question(
+        this, tr("Unapplied Changes"),
+        tr("The script of \"%1\" has changes that have not been applied.\n"
+           "Do you want to apply them before the window closes?")
+            .arg(nameField),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+}
+
+bool ScriptWidget::settleUnappliedText()
+{
+    if (!unapplied)
+        return true;
+    switch (askAboutUnappliedText()) {
+    case QMessageBox::Save:
+        return apply();
+    case QMessageBox::Discard:
+        setInputFields(nameField, idField, typeField, storedScript);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ScriptWidget::closeEvent(QCloseEvent *event)
+{
+    if (unapplied) {
+        const int answer = askAboutUnappliedText();
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !apply())) {
+            event->ignore();
+            return;
+        }
+    }
+    QWidget::closeEvent(event);
 }

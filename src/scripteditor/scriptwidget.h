@@ -5,10 +5,9 @@
 
 #include <memory>
 
-class QEvent;
+class LineNumberColumn;
+class QCloseEvent;
 class QPushButton;
-class QResizeEvent;
-class QScrollArea;
 class QTextEdit;
 class ScriptHighlighter;
 
@@ -26,9 +25,24 @@ public:
                  const QString &text, Qt::WindowFlags flags = {});
     ~ScriptWidget() override;
 
+    // Asks what becomes of text that was not applied: Save applies it,
+    // Discard puts back the text last filled in or applied. False when the
+    // user cancels or the save fails; true at once without unapplied text.
+    [[nodiscard]] bool settleUnappliedText();
+
+    // Whether the editor's text differs from the text last filled in or
+    // applied; the caption then ends with "*".
+    [[nodiscard]] bool hasUnappliedText() const { return unapplied; }
+
+    // The size a new window needs for about 40 characters by 10 rows.
+    [[nodiscard]] QSize minimumScriptSize() const;
+
 public slots:
     void setInputFields(const QString &name, const QString &id, const QString &type,
                         const QString &text);
+    // Called by the receiver of saveScript, during the emission, when the
+    // script could not be written.
+    void refuseSave();
 
 signals:
     void saveScript(int index, const QString &script, int length);
@@ -38,13 +52,13 @@ protected slots:
     void emitSave();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    [[nodiscard]] int displayedRows() const;
-    void fitNumberColumn();
-    void followEditorScroll();
+    [[nodiscard]] bool apply();
+    [[nodiscard]] int askAboutUnappliedText();
+    void markUnapplied();
+    void setUnapplied(bool changed);
 
     QString idField;
     QString nameField;
@@ -53,7 +67,11 @@ private:
     QTextEdit *editor = nullptr;
     std::unique_ptr<ScriptHighlighter> highlighter;
     QPushButton *applyButton = nullptr;
-    QTextEdit *lineNumbers = nullptr;
-    QScrollArea *scrollView = nullptr;
-    int numberedRows = -1;
+    LineNumberColumn *lineNumbers = nullptr;
+    // The editor's text as last filled in or applied, to tell unapplied
+    // typing from none.
+    QString appliedText;
+    bool unapplied = false;
+    bool saving = false;
+    bool saveRefused = false;
 };

@@ -31,6 +31,45 @@ QList<QMdiSubWindow *> ScriptWorkspace::openWindows(const QString &name) const
     return found;
 }
 
+QList<ScriptWidget *> ScriptWorkspace::editorWindows() const
+{
+    QList<ScriptWidget *> found;
+    const QList<QMdiSubWindow *> windows = subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *window : windows) {
+        if (window->isHidden())
+            continue;
+        if (auto *editorWindow = qobject_cast<ScriptWidget *>(window->widget()))
+            found.append(editorWindow);
+    }
+    return found;
+}
+
+bool ScriptWorkspace::settleUnappliedScripts()
+{
+    const QList<ScriptWidget *> windows = editorWindows();
+    for (ScriptWidget *editorWindow : windows) {
+        if (!editorWindow->settleUnappliedText())
+            return false;
+    }
+    return true;
+}
+
+void ScriptWorkspace::closeAllWindows()
+{
+    const QList<QMdiSubWindow *> windows = subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *window : windows) {
+        if (!window->isHidden() && !window->close())
+            return;
+    }
+}
+
+void ScriptWorkspace::refuseSave()
+{
+    const QList<ScriptWidget *> windows = editorWindows();
+    for (ScriptWidget *editorWindow : windows)
+        editorWindow->refuseSave();
+}
+
 void ScriptWorkspace::focusWindow(QMdiSubWindow *window)
 {
     setActiveSubWindow(window);
@@ -44,6 +83,9 @@ void ScriptWorkspace::addScriptWidget(const QString &name, const QString &id, co
     const QList<QMdiSubWindow *> open = openWindows(name);
     if (!open.isEmpty()) {
         QMdiSubWindow *window = open.first();
+        // A minimised window would take the text and the keys out of sight.
+        if (window->isMinimized())
+            window->showNormal();
         static_cast<ScriptWidget *>(window->widget())->setInputFields(name, id, type, text);
         focusWindow(window);
         return;
@@ -55,7 +97,10 @@ void ScriptWorkspace::addScriptWidget(const QString &name, const QString &id, co
     // workspace puts around it comes on top of that size.
     const QSize clientSize = editorWindow->size();
     QMdiSubWindow *window = addSubWindow(editorWindow);
-    window->resize(clientSize + (window->sizeHint() - editorWindow->sizeHint()));
+    // The sub-window took the main window's icon before it met the editor's.
+    window->setWindowIcon(editorWindow->windowIcon());
+    const QSize frameSize = window->sizeHint() - editorWindow->sizeHint();
+    window->resize((clientSize + frameSize).boundedTo(viewport()->size()));
     window->show();
 }
 

@@ -7,6 +7,7 @@
 #include "objectwidget.h"
 #include "sceneedit.h"
 #include "scriptmainwindow.h"
+#include "scriptwidget.h"
 #include "scriptworkspace.h"
 
 #include <QAction>
@@ -17,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +90,11 @@ private slots:
     void scriptApply_data();
     void scriptApply();
     void staleScriptSaveRefused();
+    void uneditedApplyKeepsEveryByte();
+    void unappliedTextAskedFirst_data();
+    void unappliedTextAskedFirst();
+    void failedSaveKeepsTheWindow();
+    void newWindowFitsA800x600Window();
     void exportAndImportObject();
     void definitionIntoAnotherFile();
     void behaviourCopiedBetweenEnemies();
@@ -105,6 +112,8 @@ private slots:
 
 private:
     void open(MainWidget &w, const QString &path);
+    // Opens the window of the entry and returns its editor.
+    QTextEdit *openScriptWindow(MainWidget &w, int entryIndex);
     QString writeScene(const QString &name, const Scene &scene);
     // The file as the builder would write the scene; a shrinking write may
     // leave bytes behind the logical end, which are not compared.
@@ -480,6 +489,182 @@ void TestMainWidgetEdit::staleScriptSaveRefused()
     QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.first()));
     QCOMPARE(scenebuilder::readFile(path), before);
     QCOMPARE(rowOf(w.listTab->objectDefinitionsTree, 1)->text(0), QStringLiteral("Intro"));
+}
+
+QTextEdit *TestMainWidgetEdit::openScriptWindow(MainWidget &w, int entryIndex)
+{
+    w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+    QTreeWidgetItem *row = rowOf(w.listTab->objectDefinitionsTree, entryIndex);
+    if (!row)
+        return nullptr;
+    emit w.listTab->objectDefinitionsTree->itemDoubleClicked(row, 0);
+    for (QMdiSubWindow *window : w.scriptWindow->workspace->subWindowList()) {
+        if (window->widget()->objectName() != row->text(0))
+            continue;
+        for (QTextEdit *edit : window->widget()->findChildren<QTextEdit *>())
+            if (!edit->isReadOnly())
+                return edit;
+    }
+    return nullptr;
+}
+
+void TestMainWidgetEdit::uneditedApplyKeepsEveryByte()
+{
+    // Every byte, NUL included, with lone CRs and LFs among the CR LF pairs
+    // and one at the very end.
+    QByteArray script;
+    for (int b = 0; b < 256; ++b)
+        script += char(b);
+    script += "\r\r\n\n\r\n\r";
+    Scene scene = editScene();
+    scene.definitions[0].script = script;
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    QTextEdit *editor = openScriptWindow(w, 1);
+    QVERIFY(editor);
+    auto *window = qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget());
+    QVERIFY(window);
+    QVERIFY(!window->hasUnappliedText());
+    window->findChild<QPushButton *>()->click();
+    QCOMPARE(driver->seen, QStringList{});
+    QCOMPARE(scenebuilder::readFile(path), before);
+}
+
+void TestMainWidgetEdit::unappliedTextAskedFirst_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+
+    for (const char *command : {"Close", "Open", "Open Recent", "Language", "Quit", "Close box"})
+        QTest::addRow("%s, Cancel", command) << QString::fromLatin1(command) << QMessageBox::Cancel;
+    for (const char *command : {"Close", "Open", "Close box"}) {
+        QTest::addRow("%s, Discard", command) << QString::fromLatin1(command) << QMessageBox::Discard;
+        QTest::addRow("%s, Save", command) << QString::fromLatin1(command) << QMessageBox::Save;
+    }
+}
+
+void TestMainWidgetEdit::unappliedTextAskedFirst()
+{
+    QFETCH(QString, command);
+    QFETCH(QMessageBox::StandardButton, answer);
+
+    Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    const QString other = writeScene(QStringLiteral("other/scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    const QPointer<sceneedit> model = w.scene;
+    QTextEdit *editor = openScriptWindow(w, 1);
+    QVERIFY(editor);
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "c");
+    const QPointer<ScriptWidget> window =
+        qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget());
+    QVERIFY(window && window->hasUnappliedText());
+
+    bool closed = false;
+    if (command == QLatin1String("Close")) {
+        driver->then(ModalDriver::press(answer));
+        w.CloseFile();
+    } else if (command == QLatin1String("Open")) {
+        driver->then(ModalDriver::chooseFile(other));
+        driver->then(ModalDriver::press(answer));
+        w.OpenFile();
+    } else if (command == QLatin1String("Open Recent")) {
+        driver->then(ModalDriver::press(answer));
+        w.ReopenFile();
+    } else if (command == QLatin1String("Language")) {
+        driver->then(ModalDriver::press(QMessageBox::Yes));
+        driver->then(ModalDriver::press(answer));
+        w.setLanguageGerman();
+    } else if (command == QLatin1String("Quit")) {
+        driver->then(ModalDriver::press(answer));
+        w.quitAction->trigger();
+    } else {
+        driver->then(ModalDriver::press(answer));
+        closed = w.close();
+    }
+    const QStringList boxes = boxesIn(driver->seen);
+    QVERIFY2(!boxes.isEmpty() && boxes.last().contains(QStringLiteral("\"Intro\"")),
+             qPrintable(boxes.join(QLatin1Char('\n'))));
+
+    if (answer == QMessageBox::Cancel) {
+        // The command stops before it has changed anything.
+        QVERIFY(w.isVisible() && !closed);
+        QCOMPARE(w.scene, model.data());
+        QVERIFY(window);
+        QVERIFY(window->hasUnappliedText());
+        QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+        QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ")
+                                      + QFileInfo(path).absoluteFilePath());
+        QCOMPARE(scenebuilder::readFile(path), before);
+        return;
+    }
+    if (command != QLatin1String("Close box")) {
+        QVERIFY(!model);
+        QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 0);
+    }
+    if (answer == QMessageBox::Save) {
+        scene.definitions[0].script = "a\r\nbc";
+        compareWithScene(path, scene);
+    } else {
+        QCOMPARE(scenebuilder::readFile(path), before);
+    }
+}
+
+void TestMainWidgetEdit::failedSaveKeepsTheWindow()
+{
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    MainWidget w;
+    w.show();
+    open(w, path);
+    QTextEdit *editor = openScriptWindow(w, 1);
+    QVERIFY(editor);
+    QTest::keyClicks(editor, "c");
+    // Another save changes the script's length behind the window's back,
+    // so the length the window sends no longer matches the file.
+    emit w.scriptWindow->workspace->SaveScript(1, QStringLiteral("longer\ntext"), 4);
+    const QByteArray written = scenebuilder::readFile(path);
+
+    driver->then(ModalDriver::press(QMessageBox::Save));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.CloseFile();
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes.last().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.last()));
+    QVERIFY(w.scene);
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+    QVERIFY(qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget())->hasUnappliedText());
+    QCOMPARE(scenebuilder::readFile(path), written);
+}
+
+void TestMainWidgetEdit::newWindowFitsA800x600Window()
+{
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    MainWidget w;
+    w.resize(800, 600);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    open(w, path);
+    QTextEdit *editor = openScriptWindow(w, 1);
+    QVERIFY(editor);
+    QMdiArea *workspace = w.scriptWindow->workspace;
+    QMdiSubWindow *window = workspace->subWindowList().first();
+    QVERIFY(workspace->viewport()->rect().contains(window->geometry()));
+    // About 40 characters by 10 rows, as far as the workspace has room.
+    const QFontMetrics metrics(editor->font());
+    const int margins = 2 * int(editor->document()->documentMargin());
+    const bool wideEnough =
+        editor->viewport()->width() - margins >= 40 * metrics.horizontalAdvance(QLatin1Char('0'));
+    QVERIFY(wideEnough || window->width() == workspace->viewport()->width());
+    const bool tallEnough = editor->viewport()->height() - margins >= 10 * metrics.lineSpacing();
+    QVERIFY(tallEnough || window->height() == workspace->viewport()->height());
+    QVERIFY(editor->viewport()->width() > 20 * metrics.horizontalAdvance(QLatin1Char('0')));
 }
 
 void TestMainWidgetEdit::exportAndImportObject()

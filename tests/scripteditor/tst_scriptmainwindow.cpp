@@ -1,4 +1,6 @@
+#include "boxanswers.h"
 #include "highlightcodes.h"
+#include "scriptwidget.h"
 #include "scriptmainwindow.h"
 #include "scriptworkspace.h"
 
@@ -7,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 
@@ -19,7 +22,8 @@ private slots:
     void cleanup();
     void layout();
     void windowsMenu();
-    void closeAllAsksNothing();
+    void closeAllAsksAboutUnappliedText_data();
+    void closeAllAsksAboutUnappliedText();
     void previewIsColouredAndReadOnly();
 
 private:
@@ -107,20 +111,54 @@ void TestScriptMainWindow::windowsMenu()
     QVERIFY(area->workspace->subWindowList().isEmpty());
 }
 
-void TestScriptMainWindow::closeAllAsksNothing()
+void TestScriptMainWindow::closeAllAsksAboutUnappliedText_data()
 {
-    area->workspace->addScriptWidget("A", "1", "27", "goto a");
-    area->workspace->addScriptWidget("B", "2", "27", "goto b");
-    const auto edits = area->workspace->findChildren<QTextEdit *>();
-    for (QTextEdit *edit : edits)
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("saves");
+
+    // A and C hold typed text, B none. Close All asks about A, closes B
+    // quietly and asks about C, unless an answer stops it at A.
+    QTest::newRow("Save") << QMessageBox::Save << QStringList() << 2;
+    QTest::newRow("Discard") << QMessageBox::Discard << QStringList() << 0;
+    QTest::newRow("Cancel") << QMessageBox::Cancel << QStringList{"A", "B", "C"} << 0;
+}
+
+void TestScriptMainWindow::closeAllAsksAboutUnappliedText()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(QStringList, left);
+    QFETCH(int, saves);
+
+    QSignalSpy spy(area->workspace, &ScriptWorkspace::SaveScript);
+    for (const QString name : {"A", "B", "C"})
+        area->workspace->addScriptWidget(name, "1", "27", "goto a");
+    const auto windows = area->workspace->subWindowList(QMdiArea::CreationOrder);
+    for (const int i : {0, 2}) {
+        auto *edit = windows.at(i)->widget()->findChild<QTextEdit *>(QString());
         edit->insertPlainText("unsaved ");
+        QVERIFY(qobject_cast<ScriptWidget *>(windows.at(i)->widget())->hasUnappliedText());
+    }
 
-    action("Close All")->trigger();
-    QVERIFY(area->workspace->subWindowList().isEmpty());
-    QTRY_VERIFY(area->workspace->findChildren<QMdiSubWindow *>().isEmpty());
+    {
+        BoxAnswers boxes({answer, answer});
+        action("Close All")->trigger();
+        QCOMPARE(boxes.seen.size(), answer == QMessageBox::Cancel ? 1 : 2);
+    }
+    QStringList open;
+    for (QMdiSubWindow *window : area->workspace->subWindowList(QMdiArea::CreationOrder))
+        open << window->widget()->objectName();
+    QCOMPARE(open, left);
+    QCOMPARE(spy.size(), saves);
 
-    area->workspace->addScriptWidget("A", "1", "27", "goto a");
-    QCOMPARE(area->workspace->subWindowList().size(), 1);
+    // Closing one window by itself asks the same way.
+    if (!left.isEmpty()) {
+        BoxAnswers again({QMessageBox::Cancel});
+        QVERIFY(!windows.at(0)->close());
+        QCOMPARE(again.seen.size(), 1);
+        QCOMPARE(area->workspace->subWindowList().size(), 3);
+    }
+    QTRY_COMPARE(area->workspace->findChildren<QMdiSubWindow *>().size(), int(left.size()));
 }
 
 void TestScriptMainWindow::previewIsColouredAndReadOnly()

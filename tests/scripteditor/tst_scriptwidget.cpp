@@ -1,10 +1,13 @@
 #include "scriptwidget.h"
 
+#include "boxanswers.h"
+#include "linenumbercolumn.h"
+#include "scripttext.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QWindow>
 
 namespace {
 
@@ -26,9 +30,9 @@ QTextEdit *editorOf(ScriptWidget &window)
     return nullptr;
 }
 
-QTextEdit *numbersOf(ScriptWidget &window)
+LineNumberColumn *numbersOf(ScriptWidget &window)
 {
-    return window.findChild<QTextEdit *>(QStringLiteral("LineNumbers"));
+    return window.findChild<LineNumberColumn *>(QStringLiteral("LineNumbers"));
 }
 
 void apply(ScriptWidget &window)
@@ -36,12 +40,21 @@ void apply(ScriptWidget &window)
     window.findChild<QPushButton *>()->click();
 }
 
-QString numbered(int rows)
+QList<int> numbered(int first, int last)
 {
-    QString text;
-    for (int row = 1; row <= rows; ++row)
-        text += QString::number(row) + QLatin1Char('\n');
-    return text;
+    QList<int> numbers;
+    for (int row = first; row <= last; ++row)
+        numbers.append(row);
+    return numbers;
+}
+
+QList<int> shownNumbers(ScriptWidget &window)
+{
+    QList<int> numbers;
+    const QList<LineNumberColumn::Row> rows = numbersOf(window)->visibleRows();
+    for (const LineNumberColumn::Row &row : rows)
+        numbers.append(row.number);
+    return numbers;
 }
 
 int displayedRows(QTextEdit *edit)
@@ -57,11 +70,26 @@ int displayedRows(QTextEdit *edit)
 QPair<QString, int> besideRow(ScriptWidget &window, int y)
 {
     QTextEdit *editor = editorOf(window);
-    QTextEdit *numbers = numbersOf(window);
-    const QPoint inEditor(4, y);
-    const QPoint inNumbers = numbers->viewport()->mapFromGlobal(editor->viewport()->mapToGlobal(inEditor));
-    return {numbers->cursorForPosition(inNumbers).block().text(),
-            editor->cursorForPosition(inEditor).blockNumber() + 1};
+    LineNumberColumn *numbers = numbersOf(window);
+    // Where two rows meet the editor and the column may each pick another:
+    // look at the middle of the editor's row.
+    y = editor->cursorRect(editor->cursorForPosition(QPoint(4, y))).center().y();
+    const int inNumbers = numbers->mapFromGlobal(editor->viewport()->mapToGlobal(QPoint(4, y))).y();
+    QString number;
+    const QList<LineNumberColumn::Row> rows = numbers->visibleRows();
+    for (const LineNumberColumn::Row &row : rows) {
+        if (row.top <= inNumbers && inNumbers < row.top + row.height)
+            number = QString::number(row.number);
+    }
+    return {number, editor->cursorForPosition(QPoint(4, y)).blockNumber() + 1};
+}
+
+QString everyByte()
+{
+    QString bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += QChar(b);
+    return bytes;
 }
 
 } // namespace
@@ -80,7 +108,14 @@ private slots:
     void numbersFollowRows();
     void wrappedLinesTakeSeveralNumbers();
     void longScriptKeepsColumnBesideEditor();
+    void wrappedRowsAboveTheViewAreCounted();
     void windowTakesHalfTheParent();
+    void newWindowShowsFortyCharactersByTenRows();
+    void unappliedTextMarksTheCaption();
+    void captionShowsTheNameAsStored_data();
+    void captionShowsTheNameAsStored();
+    void closingAsksAboutUnappliedText_data();
+    void closingAsksAboutUnappliedText();
 };
 
 void TestScriptWidget::applySendsTextAndStoredLength_data()
@@ -95,6 +130,14 @@ void TestScriptWidget::applySendsTextAndStoredLength_data()
     QTest::newRow("empty script") << "0007" << "" << "" << 7;
     QTest::newRow("high Latin-1 bytes survive") << "3" << QString::fromLatin1("x\xA0y\xFF") << QString::fromLatin1("x\xA0y\xFF") << 3;
     QTest::newRow("index that is no number") << "abc" << "end" << "end" << 0;
+    QTest::newRow("lone CR shown as a stand-in")
+        << "4" << "a\rb\r" << QString::fromUtf16(u"a\u240Db\u240D") << 4;
+    QTest::newRow("lone LF shown as a stand-in")
+        << "4" << "a\nb\r\r\n" << QString::fromUtf16(u"a\u240Ab\u240D\n") << 4;
+    QString bytesShown = everyByte();
+    bytesShown[10] = QChar(0x240A);
+    bytesShown[13] = QChar(0x240D);
+    QTest::newRow("every byte value") << "8" << everyByte() << bytesShown << 8;
 }
 
 void TestScriptWidget::applySendsTextAndStoredLength()
@@ -120,7 +163,8 @@ void TestScriptWidget::applySendsTextAndStoredLength()
     // change its byte length in the file.
     const int length = spy.at(0).at(2).toInt();
     QCOMPARE(length, stored.size());
-    QCOMPARE(QString(sent).replace("\n", "\r\n").size() - length, 0);
+    QCOMPARE(ScriptText::stored(sent), stored);
+    QCOMPARE(ScriptText::stored(sent).size() - length, 0);
 }
 
 void TestScriptWidget::laterApplyCarriesWrittenLength()
@@ -217,14 +261,14 @@ void TestScriptWidget::numbersFollowRows()
     window.resize(400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(numbersOf(window)->toPlainText(), numbered(rows));
+    QCOMPARE(shownNumbers(window), numbered(1, rows));
 
     // Typing a new line adds a number.
     QTextCursor cursor = editorOf(window)->textCursor();
     cursor.movePosition(QTextCursor::End);
     editorOf(window)->setTextCursor(cursor);
     QTest::keyClick(editorOf(window), Qt::Key_Return);
-    QCOMPARE(numbersOf(window)->toPlainText(), numbered(rows + 1));
+    QCOMPARE(shownNumbers(window), numbered(1, rows + 1));
 }
 
 void TestScriptWidget::wrappedLinesTakeSeveralNumbers()
@@ -239,7 +283,7 @@ void TestScriptWidget::wrappedLinesTakeSeveralNumbers()
 
     QTRY_VERIFY(displayedRows(editor) >= 5);
     const int narrowRows = displayedRows(editor);
-    QTRY_COMPARE(numbersOf(window)->toPlainText(), numbered(narrowRows));
+    QTRY_COMPARE(shownNumbers(window), numbered(1, narrowRows));
     // The last script line stands beside the last number.
     const QRect last = editor->cursorRect(QTextCursor(editor->document()->lastBlock()));
     QCOMPARE(besideRow(window, last.center().y()).first, QString::number(narrowRows));
@@ -248,7 +292,7 @@ void TestScriptWidget::wrappedLinesTakeSeveralNumbers()
     // text change at all.
     window.resize(900, 300);
     QTRY_VERIFY(displayedRows(editor) < narrowRows);
-    QTRY_COMPARE(numbersOf(window)->toPlainText(), numbered(displayedRows(editor)));
+    QTRY_COMPARE(shownNumbers(window), numbered(1, displayedRows(editor)));
 }
 
 void TestScriptWidget::longScriptKeepsColumnBesideEditor()
@@ -264,8 +308,12 @@ void TestScriptWidget::longScriptKeepsColumnBesideEditor()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTextEdit *editor = editorOf(window);
-    QCOMPARE(numbersOf(window)->toPlainText(), numbered(lines));
+    QCOMPARE(shownNumbers(window).first(), 1);
 
+    // The editor lays out a long text in steps; until it is done its
+    // scroll range is only an estimate.
+    (void)editor->document()->documentLayout()->documentSize();
+    QApplication::processEvents();
     editor->moveCursor(QTextCursor::End);
     editor->ensureCursorVisible();
     QScrollBar *bar = editor->verticalScrollBar();
@@ -281,9 +329,9 @@ void TestScriptWidget::longScriptKeepsColumnBesideEditor()
 
     // The wheel over the column scrolls the editor, and the column follows.
     const QPoint at(5, 20);
-    QWheelEvent wheel(at, numbersOf(window)->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+    QWheelEvent wheel(at, numbersOf(window)->mapToGlobal(at), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(numbersOf(window)->viewport(), &wheel);
+    QApplication::sendEvent(numbersOf(window), &wheel);
     QVERIFY(bar->value() > 0);
     const auto [number, line] = besideRow(window, 20);
     QCOMPARE(number, QString::number(line));
@@ -298,6 +346,184 @@ void TestScriptWidget::windowTakesHalfTheParent()
     QCOMPARE(window.objectName(), QStringLiteral("def"));
     QCOMPARE(window.windowTitle(), QStringLiteral("def"));
     QCOMPARE(window.windowIcon().actualSize(QSize(16, 16)), QSize(16, 16));
+}
+
+void TestScriptWidget::wrappedRowsAboveTheViewAreCounted()
+{
+    // Every tenth line wraps, so the numbers run ahead of the script lines.
+    QString script;
+    for (int i = 1; i <= 600; ++i)
+        script += (i % 10 == 0 ? QStringLiteral("wait 5 ").repeated(20) : QStringLiteral("goto a"))
+                  + QStringLiteral("\r\n");
+    ScriptWidget window(nullptr, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"), script);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextEdit *editor = editorOf(window);
+    QTextDocument *document = editor->document();
+    const auto lastShownIsLastRow = [&] {
+        (void)document->documentLayout()->documentSize(); // lays out every block
+        editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
+        const QList<int> shown = shownNumbers(window);
+        return !shown.isEmpty() && shown.last() == displayedRows(editor);
+    };
+
+    QVERIFY(lastShownIsLastRow());
+    QVERIFY(displayedRows(editor) > 600);
+
+    // A narrower window rewraps the rows above the view.
+    window.resize(300, 300);
+    QTRY_VERIFY(lastShownIsLastRow());
+
+    // Lines added and removed far above the view.
+    QTextCursor top(document);
+    top.insertText(QStringLiteral("wait 5 ").repeated(30) + QStringLiteral("\nlabel x\n"));
+    QVERIFY(lastShownIsLastRow());
+    top.movePosition(QTextCursor::Start);
+    top.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 8);
+    top.removeSelectedText();
+    QVERIFY(lastShownIsLastRow());
+}
+
+void TestScriptWidget::newWindowShowsFortyCharactersByTenRows()
+{
+    // Half of a small workspace would leave a few characters a row.
+    QWidget parent;
+    parent.resize(800, 600);
+    {
+        ScriptWidget window(&parent, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                            QString());
+        QCOMPARE(window.size(), QSize(800 / 2 - 8, 600 / 2 - 32));
+    }
+    parent.resize(300, 200);
+    ScriptWidget window(&parent, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                        QStringLiteral("wait 5 ").repeated(40));
+    QCOMPARE(window.size(), window.minimumScriptSize().boundedTo(parent.size()));
+    parent.resize(1000, 800);
+    ScriptWidget roomy(&parent, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                       QStringLiteral("wait 5 ").repeated(40));
+    roomy.resize(roomy.minimumScriptSize());
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QTextEdit *editor = editorOf(roomy);
+    const QFontMetrics metrics(editor->font());
+    const int margins = 2 * int(editor->document()->documentMargin());
+    QVERIFY(editor->viewport()->width() - margins >= 40 * metrics.horizontalAdvance(QLatin1Char('0')));
+    QVERIFY(editor->viewport()->height() - margins >= 10 * metrics.lineSpacing());
+}
+
+void TestScriptWidget::unappliedTextMarksTheCaption()
+{
+    ScriptWidget window(nullptr, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                        QStringLiteral("goto a\r\nend"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextEdit *editor = editorOf(window);
+    QVERIFY(!window.hasUnappliedText());
+
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "x");
+    QVERIFY(window.hasUnappliedText());
+    // Typed and taken back by hand: the text is the one filled in again.
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QVERIFY(!window.hasUnappliedText());
+    QTest::keyClicks(editor, "y");
+    editor->undo();
+    QVERIFY(!window.hasUnappliedText());
+
+    QTest::keyClick(editor, Qt::Key_Return);
+    QVERIFY(window.hasUnappliedText());
+    apply(window);
+    QVERIFY(!window.hasUnappliedText());
+    QTest::keyClicks(editor, "z");
+    QVERIFY(window.hasUnappliedText());
+    window.setInputFields(QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                          QStringLiteral("other"));
+    QVERIFY(!window.hasUnappliedText());
+
+    // A save the receiver refuses leaves the text unapplied.
+    connect(&window, &ScriptWidget::saveScript, &window, &ScriptWidget::refuseSave);
+    QTest::keyClicks(editor, "w");
+    QSignalSpy spy(&window, &ScriptWidget::saveScript);
+    apply(window);
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(window.hasUnappliedText());
+    apply(window);
+    QCOMPARE(spy.at(1).at(2).toInt(), 5); // still the length of "other"
+}
+
+void TestScriptWidget::captionShowsTheNameAsStored_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("plain") << "Guard";
+    QTest::newRow("marker inside") << "a[*]b";
+    QTest::newRow("marker at the end") << "Guard[*]";
+    QTest::newRow("two markers") << "[*][*]";
+    QTest::newRow("broken marker") << "x[*";
+}
+
+void TestScriptWidget::captionShowsTheNameAsStored()
+{
+    QFETCH(QString, name);
+
+    ScriptWidget window(nullptr, name, QStringLiteral("1"), QStringLiteral("27"),
+                        QStringLiteral("goto a"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.windowHandle()->title(), name);
+    QTest::keyClicks(editorOf(window), "x");
+    QVERIFY(window.hasUnappliedText());
+    QCOMPARE(window.windowHandle()->title(), name + QLatin1Char('*'));
+}
+
+void TestScriptWidget::closingAsksAboutUnappliedText_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<int>("saves");
+
+    QTest::newRow("Save") << QMessageBox::Save << false << true << 1;
+    QTest::newRow("Save refused") << QMessageBox::Save << true << false << 1;
+    QTest::newRow("Discard") << QMessageBox::Discard << false << true << 0;
+    QTest::newRow("Cancel") << QMessageBox::Cancel << false << false << 0;
+}
+
+void TestScriptWidget::closingAsksAboutUnappliedText()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, refused);
+    QFETCH(bool, closed);
+    QFETCH(int, saves);
+
+    ScriptWidget window(nullptr, QStringLiteral("Intro"), QStringLiteral("1"), QStringLiteral("27"),
+                        QStringLiteral("goto a"));
+    if (refused)
+        connect(&window, &ScriptWidget::saveScript, &window, &ScriptWidget::refuseSave);
+    QSignalSpy spy(&window, &ScriptWidget::saveScript);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    {
+        // Without unapplied text nothing is asked.
+        BoxAnswers boxes({});
+        QVERIFY(window.close());
+        QCOMPARE(boxes.seen, QStringList());
+        window.show();
+    }
+
+    editorOf(window)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editorOf(window), " b");
+    BoxAnswers boxes({answer});
+    QCOMPARE(window.close(), closed);
+    QCOMPARE(boxes.seen.size(), 1);
+    QVERIFY2(boxes.seen.first().contains(QStringLiteral("\"Intro\"")), qPrintable(boxes.seen.first()));
+    QCOMPARE(spy.size(), saves);
+    if (saves)
+        QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("goto a b"));
+    QCOMPARE(window.isVisible(), !closed);
+    QCOMPARE(window.hasUnappliedText(), !closed || answer == QMessageBox::Discard);
 }
 
 QTEST_MAIN(TestScriptWidget)

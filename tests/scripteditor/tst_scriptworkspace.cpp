@@ -48,6 +48,8 @@ private slots:
     void namesShareWindowsOnlyWhenEqual_data();
     void namesShareWindowsOnlyWhenEqual();
     void closedWindowLeavesTheList();
+    void minimisedWindowIsShownBeforeRefill();
+    void subWindowShowsTheEditorIcon();
 
 private:
     std::unique_ptr<ScriptWorkspace> workspace;
@@ -142,6 +144,35 @@ void TestScriptWorkspace::closedWindowLeavesTheList()
     QCOMPARE(editorOf(subWindow(*workspace, "A"))->toPlainText(), QStringLiteral("a again"));
     QCOMPARE(a->size(), QSize(800 / 2 - 8, 600 / 2 - 32));
     QTRY_COMPARE(workspace->findChildren<ScriptWidget *>().size(), 3);
+}
+
+void TestScriptWorkspace::minimisedWindowIsShownBeforeRefill()
+{
+    workspace->addScriptWidget("A", "1", "27", "a");
+    workspace->addScriptWidget("B", "2", "27", "b");
+    QMdiSubWindow *a = subWindow(*workspace, "A");
+    a->showMinimized();
+    QVERIFY(a->isMinimized());
+
+    workspace->addScriptWidget("A", "1", "27", "a again");
+    QVERIFY(!a->isMinimized());
+    QVERIFY(!a->isMaximized());
+    QCOMPARE(workspace->activeSubWindow(), a);
+    QCOMPARE(editorOf(a)->toPlainText(), QStringLiteral("a again"));
+    QVERIFY(editorOf(a)->isVisible());
+    QTRY_VERIFY(editorOf(a)->hasFocus());
+}
+
+void TestScriptWorkspace::subWindowShowsTheEditorIcon()
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    workspace->setWindowIcon(QIcon(red));
+    workspace->addScriptWidget("A", "1", "27", "a");
+    QMdiSubWindow *a = subWindow(*workspace, "A");
+    const QImage shown = a->windowIcon().pixmap(16, 16).toImage();
+    QCOMPARE(shown, windowOf(a)->windowIcon().pixmap(16, 16).toImage());
+    QVERIFY(shown != red.toImage());
 }
 
 QTEST_MAIN(TestScriptWorkspace)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// How a stored script (one character per byte, CR LF line ends) is shown in an
+// editor window and written back. The editor turns any CR or LF into a line
+// break, so a CR or LF that is not part of a CR LF pair is shown as a visible
+// stand-in instead; the stand-ins lie above U+00FF and so can never be stored
+// bytes themselves.
+namespace ScriptText {
+
+inline constexpr char16_t loneCarriageReturn = u'\u240D'; // SYMBOL FOR CARRIAGE RETURN
+inline constexpr char16_t loneLineFeed = u'\u240A';       // SYMBOL FOR LINE FEED
+
+// The text for the editor: CR LF pairs stay (the editor shows each as one
+// line break), a lone CR or LF becomes its stand-in.
+[[nodiscard]] QString shown(const QString &stored);
+
+// The editor's text as the script save request carries it: a line feed alone
+// at each line break, the stand-ins as they are.
+[[nodiscard]] QString sent(const QString &editorText);
+
+// The bytes a sent text is stored as: each line feed becomes CR LF and each
+// stand-in the byte it stands for. An unedited window gives back exactly the
+// text it was filled with.
+[[nodiscard]] QString stored(const QString &sentText);
+
+} // namespace ScriptText

@@ -57,6 +57,11 @@ Placement parsePlacement(const QString &text, float *value)
 
 EditCommands::EditCommands(MainWidget *owner) : QObject(owner), window(owner) {}
 
+sceneedit *EditCommands::scene() const
+{
+    return window->scene;
+}
+
 // Texts reach the file one byte per character; anything above U+00FF would
 // be stored as "?" without a word.
 bool EditCommands::checkLatin1(const QString &text, const QString &what)
@@ -80,34 +85,34 @@ bool EditCommands::checkLatin1(const QString &text, const QString &what)
 // apart beneath itself.
 void EditCommands::renameEntry(bool definition, QTreeWidgetItem *item, const QString &text)
 {
-    if (!item || !window->scene)
+    if (!item || !scene())
         return;
     const QString oldName = item->text(entrycolumns::oldName);
     const int index = entrycolumns::entryIndexOf(item);
-    const QPointer<sceneedit> model = window->scene;
+    const QPointer<sceneedit> model = scene();
     QTimer::singleShot(0, this, [this, definition, oldName, index, text, model] {
-        sceneedit *const &scene = window->scene;
-        if (!model || model != scene)
+        if (!model || model != scene())
             return;
         if (checkLatin1(text, MainWidget::tr("The name"))) {
             QMessageBox::information(window, MainWidget::tr("Renaming..."),
                                      MainWidget::tr("Vantor Editor is going to rename this item. "
                                                     "This may take some time."));
-            if (model != scene)
+            if (model != scene())
                 return;
             const QByteArray bytes = text.toLatin1();
             const int delta = int(text.size() - oldName.size());
             const bool ok = WaitCursor::during([&] {
-                return definition ? scene->write_defobj_name(index, bytes, delta)
-                                  : scene->write_sector_name(index, bytes, delta);
+                return definition ? scene()->write_defobj_name(index, bytes, delta)
+                                  : scene()->write_sector_name(index, bytes, delta);
             });
             if (!ok) {
                 window->reportModelError(MainWidget::tr("The new name could not be written."));
                 // The row shows the name the file still holds, also where
                 // the lists are not read again.
                 ListTab *listTab = window->listTab;
-                QTreeWidget *list = definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
-                                               : static_cast<QTreeWidget *>(listTab->objectsTree);
+                QTreeWidget *list =
+                    definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
+                               : static_cast<QTreeWidget *>(listTab->objectsTree);
                 for (int row = 0; row < list->topLevelItemCount(); ++row) {
                     if (entrycolumns::entryIndexOf(list->topLevelItem(row)) == index)
                         list->topLevelItem(row)->setText(0, oldName);
@@ -120,16 +125,20 @@ void EditCommands::renameEntry(bool definition, QTreeWidgetItem *item, const QSt
 
 void EditCommands::applyPlacement()
 {
-    sceneedit *const &scene = window->scene;
     ObjectWidget *objectWidget = window->objectWidget;
-    if (!scene)
+    if (!scene())
         return;
     static const char *const fieldNames[10] = {
-        QT_TRANSLATE_NOOP("MainWidget", "Coordinate X"), QT_TRANSLATE_NOOP("MainWidget", "Coordinate Y"),
-        QT_TRANSLATE_NOOP("MainWidget", "Coordinate Z"), QT_TRANSLATE_NOOP("MainWidget", "Rotation 1"),
-        QT_TRANSLATE_NOOP("MainWidget", "Rotation 2"),   QT_TRANSLATE_NOOP("MainWidget", "Rotation 3"),
-        QT_TRANSLATE_NOOP("MainWidget", "Rotation 4"),   QT_TRANSLATE_NOOP("MainWidget", "Scaling X"),
-        QT_TRANSLATE_NOOP("MainWidget", "Scaling Y"),    QT_TRANSLATE_NOOP("MainWidget", "Scaling Z")};
+        QT_TRANSLATE_NOOP("MainWidget", "Coordinate X"),
+        QT_TRANSLATE_NOOP("MainWidget", "Coordinate Y"),
+        QT_TRANSLATE_NOOP("MainWidget", "Coordinate Z"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 1"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 2"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 3"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 4"),
+        QT_TRANSLATE_NOOP("MainWidget", "Scaling X"),
+        QT_TRANSLATE_NOOP("MainWidget", "Scaling Y"),
+        QT_TRANSLATE_NOOP("MainWidget", "Scaling Z")};
     const std::array<QLineEdit *, 10> edits = objectWidget->placementEdits();
     std::array<float, 10> values{};
     for (std::size_t i = 0; i < edits.size(); ++i) {
@@ -161,9 +170,9 @@ void EditCommands::applyPlacement()
         }
     }
     const bool written = WaitCursor::during([&] {
-        return scene->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
-                                            values[2], values[3], values[4], values[5], values[6],
-                                            values[7], values[8], values[9]);
+        return scene()->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
+                                              values[2], values[3], values[4], values[5],
+                                              values[6], values[7], values[8], values[9]);
     });
     if (!written) {
         window->reportModelError(MainWidget::tr("The placement could not be written."));
@@ -178,9 +187,8 @@ void EditCommands::applyPlacement()
 
 void EditCommands::applyModel()
 {
-    sceneedit *const &scene = window->scene;
     ObjectWidget *objectWidget = window->objectWidget;
-    if (!scene)
+    if (!scene())
         return;
     const QString model = objectWidget->modelEdit->text();
     if (!checkLatin1(model, MainWidget::tr("The model name")))
@@ -188,7 +196,7 @@ void EditCommands::applyModel()
     const QByteArray bytes = model.toLatin1();
     const int delta = int(model.size() - objectWidget->oldModel.size());
     if (WaitCursor::during(
-            [&] { return scene->write_sector_model(objectWidget->entryIndex, bytes, delta); }))
+            [&] { return scene()->write_sector_model(objectWidget->entryIndex, bytes, delta); }))
         objectWidget->oldModel = model;
     else
         window->reportModelError(MainWidget::tr("The model name could not be written."));
@@ -197,9 +205,8 @@ void EditCommands::applyModel()
 
 void EditCommands::applyScript(int index, QString script, int storedLength)
 {
-    sceneedit *const &scene = window->scene;
     ScriptWorkspace *workspace = window->scriptWindow->workspace;
-    if (!scene) {
+    if (!scene()) {
         workspace->refuseSave();
         return;
     }
@@ -207,8 +214,9 @@ void EditCommands::applyScript(int index, QString script, int storedLength)
     const int length = int(script.size());
     if (checkLatin1(script, MainWidget::tr("The script"))) {
         const QByteArray bytes = script.toLatin1();
+        const int delta = length - storedLength;
         if (!WaitCursor::during(
-                [&] { return scene->write_defobj_script(index, bytes, length - storedLength); })) {
+                [&] { return scene()->write_defobj_script(index, bytes, delta); })) {
             workspace->refuseSave();
             window->reportModelError(MainWidget::tr("The script could not be written."));
         }

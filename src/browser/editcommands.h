@@ -4,6 +4,7 @@
 #include <QString>
 
 class MainWidget;
+class sceneedit;
 class QTreeWidgetItem;
 
 // The rename and Apply commands: a new name typed into an entry list, the
@@ -23,6 +24,8 @@ public:
     void applyScript(int index, QString script, int storedLength);
 
 private:
+    // The window's model, followed as files are opened and closed.
+    [[nodiscard]] sceneedit *scene() const;
     [[nodiscard]] bool checkLatin1(const QString &text, const QString &what);
 
     MainWidget *const window;

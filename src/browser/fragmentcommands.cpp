@@ -18,6 +18,11 @@
 
 FragmentCommands::FragmentCommands(MainWidget *owner) : QObject(owner), window(owner) {}
 
+sceneedit *FragmentCommands::scene() const
+{
+    return window->scene;
+}
+
 bool FragmentCommands::isBehaviorRow(const QTreeWidgetItem *item)
 {
     return item && item->text(entrycolumns::type).toInt() == 27;
@@ -25,11 +30,10 @@ bool FragmentCommands::isBehaviorRow(const QTreeWidgetItem *item)
 
 void FragmentCommands::importFragment(Fragment kind)
 {
-    sceneedit *const &scene = window->scene;
-    ListTab *listTab = window->listTab;
-    if (!scene)
+    if (!scene())
         return;
-    if (kind == Fragment::Behavior && !isBehaviorRow(listTab->objectDefinitionsTree->currentItem())) {
+    QTreeWidget *definitions = window->listTab->objectDefinitionsTree;
+    if (kind == Fragment::Behavior && !isBehaviorRow(definitions->currentItem())) {
         QMessageBox::information(
             window, MainWidget::tr("Error"),
             MainWidget::tr("You must select an Enemy with Script. They are Type 27."));
@@ -43,24 +47,25 @@ void FragmentCommands::importFragment(Fragment kind)
     const QString path = QFileDialog::getOpenFileName(window, caption, QStringLiteral("./"),
                                                       MainWidget::tr("Vantor Files( *.vtr )"));
     // The dialog runs the event loop: the file may have been closed meanwhile.
-    if (path.isEmpty() || !scene)
+    if (path.isEmpty() || !scene())
         return;
     const QByteArray file = QFile::encodeName(path);
     if (kind == Fragment::Behavior) {
-        const int index = entrycolumns::entryIndexOf(listTab->objectDefinitionsTree->currentItem());
+        const int index = entrycolumns::entryIndexOf(definitions->currentItem());
         if (!WaitCursor::during(
-                [&] { return scene->import_defobj_script_behavior(index, file.constData()); }))
+                [&] { return scene()->import_defobj_script_behavior(index, file.constData()); }))
             window->reportModelError(MainWidget::tr("The behavior could not be imported."));
         return;
     }
     const bool ok = WaitCursor::during([&] {
-        return kind == Fragment::Definition ? scene->import_defobj_full(file.constData())
-                                            : scene->import_sector_full(file.constData());
+        return kind == Fragment::Definition ? scene()->import_defobj_full(file.constData())
+                                            : scene()->import_sector_full(file.constData());
     });
     if (!ok) {
-        window->reportModelError(kind == Fragment::Definition
-                                     ? MainWidget::tr("The object definition could not be imported.")
-                                     : MainWidget::tr("The sector could not be imported."));
+        window->reportModelError(
+            kind == Fragment::Definition
+                ? MainWidget::tr("The object definition could not be imported.")
+                : MainWidget::tr("The sector could not be imported."));
         return;
     }
     window->regenerateLists();
@@ -72,9 +77,8 @@ void FragmentCommands::importFragment(Fragment kind)
 
 void FragmentCommands::exportFragment(Fragment kind)
 {
-    sceneedit *const &scene = window->scene;
     ListTab *listTab = window->listTab;
-    if (!scene)
+    if (!scene())
         return;
     QTreeWidget *list = kind == Fragment::Sector
                             ? static_cast<QTreeWidget *>(listTab->objectsTree)
@@ -93,14 +97,15 @@ void FragmentCommands::exportFragment(Fragment kind)
     const QString path = QFileDialog::getSaveFileName(window, MainWidget::tr("Choose a filename."),
                                                       QStringLiteral("./"),
                                                       MainWidget::tr("Vantor Files( *.vtr )"));
-    if (path.isEmpty() || !scene)
+    if (path.isEmpty() || !scene())
         return;
     const int index = entrycolumns::entryIndexOf(list->currentItem());
     const QByteArray file = QFile::encodeName(path);
     const bool ok = kind == Fragment::Behavior
-                        ? scene->export_defobj_script_behavior(index, file.constData())
-                    : kind == Fragment::Definition ? scene->export_defobj_full(index, file.constData())
-                                                   : scene->export_sector_full(index, file.constData());
+                        ? scene()->export_defobj_script_behavior(index, file.constData())
+                    : kind == Fragment::Definition
+                        ? scene()->export_defobj_full(index, file.constData())
+                        : scene()->export_sector_full(index, file.constData());
     if (!ok)
         window->reportModelError(MainWidget::tr("The fragment could not be written."));
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class MainWidget;
+class sceneedit;
 class QTreeWidgetItem;
 
 // The Import and Export menus: a behavior, an object definition or a sector
@@ -21,6 +22,8 @@ public:
     void exportFragment(Fragment kind);
 
 private:
+    // The window's model, followed as files are opened and closed.
+    [[nodiscard]] sceneedit *scene() const;
     [[nodiscard]] static bool isBehaviorRow(const QTreeWidgetItem *item);
 
     MainWidget *const window;

@@ -1,15 +1,17 @@
 #include "mainwidget.h"
 
 #include "aboutdialog.h"
+#include "editcommands.h"
+#include "entrycolumns.h"
 #include "entrylist.h"
 #include "filterlistdialog.h"
+#include "fragmentcommands.h"
 #include "listtab.h"
 #include "objectwidget.h"
 #include "previewvisibility.h"
 #include "projectinfo.h"
 #include "sceneedit.h"
 #include "scriptmainwindow.h"
-#include "scripttext.h"
 #include "scriptworkspace.h"
 #include "waitcursor.h"
 
@@ -23,24 +25,19 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include <cmath>
-#include <limits>
+#include <utility>
 
 #include "closeicon.xpm"
 #include "filtericon.xpm"
@@ -57,41 +54,6 @@ const QString loadedSuffix = QStringLiteral(" wurde erfolgreich geladen.");
 const QString germanCatalogue = QStringLiteral("language/vted_de.qm");
 const QString frenchCatalogue = QStringLiteral("language/vted_fr.qm");
 const QString spanishCatalogue = QStringLiteral("language/vted_es.qm");
-
-enum Fragment { BehaviorFragment, DefinitionFragment, SectorFragment };
-
-// Columns of both entry lists.
-constexpr int oldNameColumn = 1;
-constexpr int idColumn = 2;
-constexpr int typeColumn = 3;
-
-int entryIndexOf(const QTreeWidgetItem *item)
-{
-    return item ? item->text(idColumn).toInt() : 0;
-}
-
-enum class Placement { Taken, NotANumber, OutOfRange };
-
-// A placement text is taken only when, apart from blanks around it, it is
-// one whole number as the C locale writes it: a German "1,5" or a cleared
-// field would otherwise reach the file as 1 or as a scale of 0. A number a
-// 32-bit float cannot hold is refused as well, with its own message.
-Placement parsePlacement(const QString &text, float *value)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
-    const QString trimmed = text.trimmed();
-    if (!number.match(trimmed).hasMatch())
-        return Placement::NotANumber;
-    // QLocale refuses a number beyond a double's range; the pattern above has
-    // already shown it to be a number, so it is only too large.
-    bool ok = false;
-    const double d = QLocale::c().toDouble(trimmed, &ok);
-    if (!ok || !std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
-        return Placement::OutOfRange;
-    *value = static_cast<float>(d);
-    return Placement::Taken;
-}
 
 } // namespace
 
@@ -130,6 +92,8 @@ MainWidget::MainWidget(QWidget *parent, const char *name, Qt::WindowFlags f)
     objectWidget->applyModelButton->setEnabled(false);
     scriptWindow->hide();
     previewVisibility = std::make_unique<PreviewVisibility>(scriptWindow->previewDock, scriptWindow);
+    fragmentCommands = new FragmentCommands(this);
+    editCommands = new EditCommands(this);
 
     statusBar()->showMessage(tr("Program started."), 2000);
 
@@ -516,7 +480,7 @@ void MainWidget::callObjectScriptView(QTreeWidgetItem *item)
 {
     if (!item || !scene)
         return;
-    if (!scene->read_sector_standard(entryIndexOf(item))) {
+    if (!scene->read_sector_standard(entrycolumns::entryIndexOf(item))) {
         reportModelError(tr("The object could not be read."));
         return;
     }
@@ -555,14 +519,14 @@ void MainWidget::addSector(int index, char *name, float x, float y, float z, flo
 QString MainWidget::scriptOrUnknown(QTreeWidgetItem *item)
 {
     bool ok = true;
-    QString text = scene->read_defobj_script(entryIndexOf(item), &ok);
+    QString text = scene->read_defobj_script(entrycolumns::entryIndexOf(item), &ok);
     if (!ok) {
         reportModelError(tr("The script could not be read."));
         return QString();
     }
     if (text == noScript)
-        text = tr("Unknown Type: ") + item->text(typeColumn) + tr(" in Object ")
-               + item->text(idColumn);
+        text = tr("Unknown Type: ") + item->text(entrycolumns::type) + tr(" in Object ")
+               + item->text(entrycolumns::id);
     return text;
 }
 
@@ -584,8 +548,8 @@ void MainWidget::callDefObjScriptView(QTreeWidgetItem *item)
     const QString text = scriptOrUnknown(item);
     if (text.isNull())
         return;
-    scriptWindow->workspace->addScriptWidget(item->text(0), item->text(idColumn),
-                                             item->text(typeColumn), text);
+    scriptWindow->workspace->addScriptWidget(item->text(0), item->text(entrycolumns::id),
+                                             item->text(entrycolumns::type), text);
 }
 
 void MainWidget::makeCentral(QWidget *widget)
@@ -677,277 +641,64 @@ void MainWidget::setLanguageSpanish()
 }
 
 // ---------------------------------------------------------------------------
-// Rename and apply commands
-
-// Texts reach the file one byte per character; anything above U+00FF would
-// be stored as "?" without a word.
-bool MainWidget::checkLatin1(const QString &text, const QString &what)
-{
-    for (const QChar c : text) {
-        if (c.unicode() > 0xFF) {
-            QMessageBox::critical(this, tr("Error"),
-                                  tr("%1 cannot hold the character \"%2\": the scene file "
-                                     "holds only characters up to U+00FF (Latin-1). Nothing "
-                                     "was written.")
-                                      .arg(what, QString(c)));
-            return false;
-        }
-    }
-    return true;
-}
+// Rename and apply commands, run by EditCommands
 
 void MainWidget::applyObjectName(QTreeWidgetItem *item, int column, const QString &text)
 {
     Q_UNUSED(column)
-    renameEntry(false, item, text);
+    editCommands->renameEntry(false, item, text);
 }
 
 void MainWidget::applyDefObjName(QTreeWidgetItem *item, int column, const QString &text)
 {
     Q_UNUSED(column)
-    renameEntry(true, item, text);
-}
-
-// The list is still inside its editor's commit when it reports a rename, so
-// the notice, the write and the refill run right after that has returned:
-// a modal box there, or rows deleted under the editor, would pull the list
-// apart beneath itself.
-void MainWidget::renameEntry(bool definition, QTreeWidgetItem *item, const QString &text)
-{
-    if (!item || !scene)
-        return;
-    const QString oldName = item->text(oldNameColumn);
-    const int index = entryIndexOf(item);
-    const QPointer<sceneedit> model = scene;
-    QTimer::singleShot(0, this, [this, definition, oldName, index, text, model] {
-        if (!model || model != scene)
-            return;
-        if (checkLatin1(text, tr("The name"))) {
-            QMessageBox::information(
-                this, tr("Renaming..."),
-                tr("Vantor Editor is going to rename this item. This may take some time."));
-            if (model != scene)
-                return;
-            const QByteArray bytes = text.toLatin1();
-            const int delta = int(text.size() - oldName.size());
-            const bool ok = WaitCursor::during([&] {
-                return definition ? scene->write_defobj_name(index, bytes, delta)
-                                  : scene->write_sector_name(index, bytes, delta);
-            });
-            if (!ok) {
-                reportModelError(tr("The new name could not be written."));
-                // The row shows the name the file still holds, also where
-                // the lists are not read again.
-                QTreeWidget *list = definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
-                                               : static_cast<QTreeWidget *>(listTab->objectsTree);
-                for (int row = 0; row < list->topLevelItemCount(); ++row) {
-                    if (entryIndexOf(list->topLevelItem(row)) == index)
-                        list->topLevelItem(row)->setText(0, oldName);
-                }
-            }
-        }
-        regenerateLists();
-    });
+    editCommands->renameEntry(true, item, text);
 }
 
 void MainWidget::applyObjectStandart()
 {
-    if (!scene)
-        return;
-    static const char *const fieldNames[10] = {
-        QT_TR_NOOP("Coordinate X"), QT_TR_NOOP("Coordinate Y"), QT_TR_NOOP("Coordinate Z"),
-        QT_TR_NOOP("Rotation 1"),   QT_TR_NOOP("Rotation 2"),   QT_TR_NOOP("Rotation 3"),
-        QT_TR_NOOP("Rotation 4"),   QT_TR_NOOP("Scaling X"),    QT_TR_NOOP("Scaling Y"),
-        QT_TR_NOOP("Scaling Z")};
-    const std::array<QLineEdit *, 10> edits = objectWidget->placementEdits();
-    std::array<float, 10> values{};
-    for (std::size_t i = 0; i < edits.size(); ++i) {
-        const QString text = edits[i]->text();
-        // An untouched field writes back what the file holds, not the six
-        // significant digits it shows.
-        if (text == objectWidget->filledTexts[i]) {
-            values[i] = objectWidget->filledValues[i];
-            continue;
-        }
-        switch (parsePlacement(text, &values[i])) {
-        case Placement::Taken:
-            break;
-        case Placement::NotANumber:
-            QMessageBox::critical(this, tr("Error"),
-                                  tr("%1: \"%2\" is not a number.\nPlease write one number "
-                                     "with a point as the decimal separator, for example 1.5. "
-                                     "Nothing was written.")
-                                      .arg(tr(fieldNames[i]), text));
-            return;
-        case Placement::OutOfRange:
-            QMessageBox::critical(this, tr("Error"),
-                                  tr("%1: \"%2\" is out of range for this field.\nThe file "
-                                     "stores it as a 32-bit floating-point number, which holds "
-                                     "values from -3.40282e+38 to 3.40282e+38. Nothing was "
-                                     "written.")
-                                      .arg(tr(fieldNames[i]), text.trimmed()));
-            return;
-        }
-    }
-    const bool written = WaitCursor::during([&] {
-        return scene->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
-                                            values[2], values[3], values[4], values[5], values[6],
-                                            values[7], values[8], values[9]);
-    });
-    if (!written) {
-        reportModelError(tr("The placement could not be written."));
-    } else {
-        for (std::size_t i = 0; i < edits.size(); ++i) {
-            objectWidget->filledValues[i] = values[i];
-            objectWidget->filledTexts[i] = edits[i]->text();
-        }
-    }
-    regenerateLists();
+    editCommands->applyPlacement();
 }
 
 void MainWidget::applyObjectModel()
 {
-    if (!scene)
-        return;
-    const QString model = objectWidget->modelEdit->text();
-    if (!checkLatin1(model, tr("The model name")))
-        return;
-    const QByteArray bytes = model.toLatin1();
-    const int delta = int(model.size() - objectWidget->oldModel.size());
-    if (WaitCursor::during(
-            [&] { return scene->write_sector_model(objectWidget->entryIndex, bytes, delta); }))
-        objectWidget->oldModel = model;
-    else
-        reportModelError(tr("The model name could not be written."));
-    regenerateLists();
+    editCommands->applyModel();
 }
 
 void MainWidget::applyDefObjScript(int index, QString script, int storedLength)
 {
-    if (!scene) {
-        scriptWindow->workspace->refuseSave();
-        return;
-    }
-    script = ScriptText::stored(script);
-    const int length = int(script.size());
-    if (checkLatin1(script, tr("The script"))) {
-        const QByteArray bytes = script.toLatin1();
-        if (!WaitCursor::during(
-                [&] { return scene->write_defobj_script(index, bytes, length - storedLength); })) {
-            scriptWindow->workspace->refuseSave();
-            reportModelError(tr("The script could not be written."));
-        }
-    } else {
-        scriptWindow->workspace->refuseSave();
-    }
-    regenerateLists();
+    editCommands->applyScript(index, std::move(script), storedLength);
 }
 
 // ---------------------------------------------------------------------------
-// Import and export commands
-
-bool MainWidget::isBehaviorRow(QTreeWidgetItem *item) const
-{
-    return item && item->text(typeColumn).toInt() == 27;
-}
+// Import and export commands, run by FragmentCommands
 
 void MainWidget::importBehavior()
 {
-    importFragment(BehaviorFragment);
+    fragmentCommands->importFragment(FragmentCommands::Fragment::Behavior);
 }
 
 void MainWidget::importDefObj()
 {
-    importFragment(DefinitionFragment);
+    fragmentCommands->importFragment(FragmentCommands::Fragment::Definition);
 }
 
 void MainWidget::importSector()
 {
-    importFragment(SectorFragment);
+    fragmentCommands->importFragment(FragmentCommands::Fragment::Sector);
 }
 
 void MainWidget::exportBehavior()
 {
-    exportFragment(BehaviorFragment);
+    fragmentCommands->exportFragment(FragmentCommands::Fragment::Behavior);
 }
 
 void MainWidget::exportDefObj()
 {
-    exportFragment(DefinitionFragment);
+    fragmentCommands->exportFragment(FragmentCommands::Fragment::Definition);
 }
 
 void MainWidget::exportSector()
 {
-    exportFragment(SectorFragment);
-}
-
-void MainWidget::importFragment(int kind)
-{
-    if (!scene)
-        return;
-    if (kind == BehaviorFragment && !isBehaviorRow(listTab->objectDefinitionsTree->currentItem())) {
-        QMessageBox::information(this, tr("Error"),
-                                 tr("You must select an Enemy with Script. They are Type 27."));
-        return;
-    }
-    const QString caption = kind == BehaviorFragment     ? tr("Choose an behavior to import.")
-                            : kind == DefinitionFragment ? tr("Choose an object definition to import.")
-                                                         : tr("Choose a sector to import.");
-    const QString path = QFileDialog::getOpenFileName(this, caption, QStringLiteral("./"),
-                                                      tr("Vantor Files( *.vtr )"));
-    if (path.isEmpty() || !scene)
-        return;
-    const QByteArray file = QFile::encodeName(path);
-    if (kind == BehaviorFragment) {
-        const int index = entryIndexOf(listTab->objectDefinitionsTree->currentItem());
-        if (!WaitCursor::during(
-                [&] { return scene->import_defobj_script_behavior(index, file.constData()); }))
-            reportModelError(tr("The behavior could not be imported."));
-        return;
-    }
-    const bool ok = WaitCursor::during([&] {
-        return kind == DefinitionFragment ? scene->import_defobj_full(file.constData())
-                                          : scene->import_sector_full(file.constData());
-    });
-    if (!ok) {
-        reportModelError(kind == DefinitionFragment
-                             ? tr("The object definition could not be imported.")
-                             : tr("The sector could not be imported."));
-        return;
-    }
-    regenerateLists();
-    if (kind == DefinitionFragment)
-        QMessageBox::information(
-            this, tr("Hint"),
-            tr("Please change the name of the imported object to a name which isn't used yet!"));
-}
-
-void MainWidget::exportFragment(int kind)
-{
-    if (!scene)
-        return;
-    QTreeWidget *list = kind == SectorFragment
-                            ? static_cast<QTreeWidget *>(listTab->objectsTree)
-                            : static_cast<QTreeWidget *>(listTab->objectDefinitionsTree);
-    if (kind == BehaviorFragment && !isBehaviorRow(list->currentItem())) {
-        QMessageBox::information(this, tr("Error"),
-                                 tr("You must select an Enemy with Script. They are Type 27."));
-        return;
-    }
-    if (!list->currentItem()) {
-        QMessageBox::information(this, tr("Error"), tr("Please select the entry to export first."));
-        return;
-    }
-    const QString path = QFileDialog::getSaveFileName(this, tr("Choose a filename."),
-                                                      QStringLiteral("./"),
-                                                      tr("Vantor Files( *.vtr )"));
-    if (path.isEmpty() || !scene)
-        return;
-    const int index = entryIndexOf(list->currentItem());
-    const QByteArray file = QFile::encodeName(path);
-    const bool ok = kind == BehaviorFragment     ? scene->export_defobj_script_behavior(index, file.constData())
-                    : kind == DefinitionFragment ? scene->export_defobj_full(index, file.constData())
-                                                 : scene->export_sector_full(index, file.constData());
-    if (!ok)
-        reportModelError(tr("The fragment could not be written."));
+    fragmentCommands->exportFragment(FragmentCommands::Fragment::Sector);
 }

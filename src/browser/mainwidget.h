@@ -11,7 +11,9 @@
 #include <memory>
 
 class AboutDialog;
+class EditCommands;
 class FilterListDialog;
+class FragmentCommands;
 class ListTab;
 class ObjectWidget;
 class PreviewVisibility;
@@ -115,6 +117,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
+    // The command groups kept in classes of their own act on the open model
+    // and its lists as the window's own commands do: they report a fault and
+    // read the lists again through it.
+    friend class EditCommands;
+    friend class FragmentCommands;
+
     void chooseLanguage();
     void buildMenus();
     void buildToolBar();
@@ -131,17 +139,14 @@ private:
     void regenerateLists();
     void makeCentral(QWidget *widget);
 
-    void renameEntry(bool definition, QTreeWidgetItem *item, const QString &text);
     [[nodiscard]] QString scriptOrUnknown(QTreeWidgetItem *item);
-    [[nodiscard]] bool isBehaviorRow(QTreeWidgetItem *item) const;
-    void importFragment(int kind);
-    void exportFragment(int kind);
-    [[nodiscard]] bool checkLatin1(const QString &text, const QString &what);
     void reportModelError(const QString &what);
     void storeLanguage(const QString &language);
 
     QString openPath; // absolute path of the open scene file, empty without one
     std::unique_ptr<PreviewVisibility> previewVisibility;
+    FragmentCommands *fragmentCommands;
+    EditCommands *editCommands;
     bool firstShowDone = false;
     QString shownTip; // the last status tip shown, which an empty tip may clear
 };

@@ -1,0 +1,227 @@
+#include "editcommands.h"
+
+#include "entrycolumns.h"
+#include "entrylist.h"
+#include "listtab.h"
+#include "mainwidget.h"
+#include "objectwidget.h"
+#include "sceneedit.h"
+#include "scriptmainwindow.h"
+#include "scripttext.h"
+#include "scriptworkspace.h"
+#include "waitcursor.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+// The texts here stay in the window's catalogue context, where the panels
+// that run these commands are translated too: they go through
+// MainWidget::tr, never this class's own tr().
+
+namespace {
+
+enum class Placement { Taken, NotANumber, OutOfRange };
+
+// A placement text is taken only when, apart from blanks around it, it is
+// one whole number as the C locale writes it: a German "1,5" or a cleared
+// field would otherwise reach the file as 1 or as a scale of 0. A number a
+// 32-bit float cannot hold is refused as well, with its own message.
+Placement parsePlacement(const QString &text, float *value)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    const QString trimmed = text.trimmed();
+    if (!number.match(trimmed).hasMatch())
+        return Placement::NotANumber;
+    // QLocale refuses a number beyond a double's range; the pattern above has
+    // already shown it to be a number, so it is only too large.
+    bool ok = false;
+    const double d = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok || !std::isfinite(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+        return Placement::OutOfRange;
+    *value = static_cast<float>(d);
+    return Placement::Taken;
+}
+
+} // namespace
+
+EditCommands::EditCommands(MainWidget *owner) : QObject(owner), window(owner) {}
+
+sceneedit *EditCommands::scene() const
+{
+    return window->scene;
+}
+
+// Texts reach the file one byte per character; anything above U+00FF would
+// be stored as "?" without a word.
+bool EditCommands::checkLatin1(const QString &text, const QString &what)
+{
+    for (const QChar c : text) {
+        if (c.unicode() > 0xFF) {
+            QMessageBox::critical(window, MainWidget::tr("Error"),
+                                  MainWidget::tr("%1 cannot hold the character \"%2\": the scene "
+                                                 "file holds only characters up to U+00FF "
+                                                 "(Latin-1). Nothing was written.")
+                                      .arg(what, QString(c)));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The list is still inside its editor's commit when it reports a rename, so
+// the notice, the write and the refill run right after that has returned:
+// a modal box there, or rows deleted under the editor, would pull the list
+// apart beneath itself.
+void EditCommands::renameEntry(bool definition, QTreeWidgetItem *item, const QString &text)
+{
+    if (!item || !scene())
+        return;
+    const QString oldName = item->text(entrycolumns::oldName);
+    const int index = entrycolumns::entryIndexOf(item);
+    const QPointer<sceneedit> model = scene();
+    QTimer::singleShot(0, this, [this, definition, oldName, index, text, model] {
+        if (!model || model != scene())
+            return;
+        if (checkLatin1(text, MainWidget::tr("The name"))) {
+            QMessageBox::information(window, MainWidget::tr("Renaming..."),
+                                     MainWidget::tr("Vantor Editor is going to rename this item. "
+                                                    "This may take some time."));
+            if (model != scene())
+                return;
+            const QByteArray bytes = text.toLatin1();
+            const int delta = int(text.size() - oldName.size());
+            const bool ok = WaitCursor::during([&] {
+                return definition ? scene()->write_defobj_name(index, bytes, delta)
+                                  : scene()->write_sector_name(index, bytes, delta);
+            });
+            if (!ok) {
+                window->reportModelError(MainWidget::tr("The new name could not be written."));
+                // The row shows the name the file still holds, also where
+                // the lists are not read again.
+                ListTab *listTab = window->listTab;
+                QTreeWidget *list =
+                    definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
+                               : static_cast<QTreeWidget *>(listTab->objectsTree);
+                for (int row = 0; row < list->topLevelItemCount(); ++row) {
+                    if (entrycolumns::entryIndexOf(list->topLevelItem(row)) == index)
+                        list->topLevelItem(row)->setText(0, oldName);
+                }
+            }
+        }
+        window->regenerateLists();
+    });
+}
+
+void EditCommands::applyPlacement()
+{
+    ObjectWidget *objectWidget = window->objectWidget;
+    if (!scene())
+        return;
+    static const char *const fieldNames[10] = {
+        QT_TRANSLATE_NOOP("MainWidget", "Coordinate X"),
+        QT_TRANSLATE_NOOP("MainWidget", "Coordinate Y"),
+        QT_TRANSLATE_NOOP("MainWidget", "Coordinate Z"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 1"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 2"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 3"),
+        QT_TRANSLATE_NOOP("MainWidget", "Rotation 4"),
+        QT_TRANSLATE_NOOP("MainWidget", "Scaling X"),
+        QT_TRANSLATE_NOOP("MainWidget", "Scaling Y"),
+        QT_TRANSLATE_NOOP("MainWidget", "Scaling Z")};
+    const std::array<QLineEdit *, 10> edits = objectWidget->placementEdits();
+    std::array<float, 10> values{};
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        const QString text = edits[i]->text();
+        // An untouched field writes back what the file holds, not the six
+        // significant digits it shows.
+        if (text == objectWidget->filledTexts[i]) {
+            values[i] = objectWidget->filledValues[i];
+            continue;
+        }
+        switch (parsePlacement(text, &values[i])) {
+        case Placement::Taken:
+            break;
+        case Placement::NotANumber:
+            QMessageBox::critical(window, MainWidget::tr("Error"),
+                                  MainWidget::tr("%1: \"%2\" is not a number.\nPlease write one "
+                                                 "number with a point as the decimal separator, "
+                                                 "for example 1.5. Nothing was written.")
+                                      .arg(MainWidget::tr(fieldNames[i]), text));
+            return;
+        case Placement::OutOfRange:
+            QMessageBox::critical(window, MainWidget::tr("Error"),
+                                  MainWidget::tr("%1: \"%2\" is out of range for this field.\nThe "
+                                                 "file stores it as a 32-bit floating-point "
+                                                 "number, which holds values from -3.40282e+38 to "
+                                                 "3.40282e+38. Nothing was written.")
+                                      .arg(MainWidget::tr(fieldNames[i]), text.trimmed()));
+            return;
+        }
+    }
+    const bool written = WaitCursor::during([&] {
+        return scene()->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
+                                              values[2], values[3], values[4], values[5],
+                                              values[6], values[7], values[8], values[9]);
+    });
+    if (!written) {
+        window->reportModelError(MainWidget::tr("The placement could not be written."));
+    } else {
+        for (std::size_t i = 0; i < edits.size(); ++i) {
+            objectWidget->filledValues[i] = values[i];
+            objectWidget->filledTexts[i] = edits[i]->text();
+        }
+    }
+    window->regenerateLists();
+}
+
+void EditCommands::applyModel()
+{
+    ObjectWidget *objectWidget = window->objectWidget;
+    if (!scene())
+        return;
+    const QString model = objectWidget->modelEdit->text();
+    if (!checkLatin1(model, MainWidget::tr("The model name")))
+        return;
+    const QByteArray bytes = model.toLatin1();
+    const int delta = int(model.size() - objectWidget->oldModel.size());
+    if (WaitCursor::during(
+            [&] { return scene()->write_sector_model(objectWidget->entryIndex, bytes, delta); }))
+        objectWidget->oldModel = model;
+    else
+        window->reportModelError(MainWidget::tr("The model name could not be written."));
+    window->regenerateLists();
+}
+
+void EditCommands::applyScript(int index, QString script, int storedLength)
+{
+    ScriptWorkspace *workspace = window->scriptWindow->workspace;
+    if (!scene()) {
+        workspace->refuseSave();
+        return;
+    }
+    script = ScriptText::stored(script);
+    const int length = int(script.size());
+    if (checkLatin1(script, MainWidget::tr("The script"))) {
+        const QByteArray bytes = script.toLatin1();
+        const int delta = length - storedLength;
+        if (!WaitCursor::during(
+                [&] { return scene()->write_defobj_script(index, bytes, delta); })) {
+            workspace->refuseSave();
+            window->reportModelError(MainWidget::tr("The script could not be written."));
+        }
+    } else {
+        workspace->refuseSave();
+    }
+    window->regenerateLists();
+}

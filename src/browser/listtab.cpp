@@ -1,5 +1,6 @@
 #include "listtab.h"
 
+#include "entrycolumns.h"
 #include "entrylist.h"
 #include "projectinfo.h"
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int idColumn = 2;
-constexpr int typeColumn = 3;
+constexpr int idColumn = entrycolumns::id;
+constexpr int typeColumn = entrycolumns::type;
 
 // Settings both lists share, applied after their columns exist.
 void setUpList(EntryList *list, const QStringList &titles, const QList<int> &widths)
@@ -23,7 +24,7 @@ void setUpList(EntryList *list, const QStringList &titles, const QList<int> &wid
     for (int c = 0; c < int(widths.size()); ++c)
         list->setColumnWidth(c, widths[c]);
     // The old name is only there for the rename's byte delta.
-    list->setColumnHidden(1, true);
+    list->setColumnHidden(entrycolumns::oldName, true);
     list->header()->setStretchLastSection(true);
     // Sorting stays on during a refill: the list sorts the new rows in one go
     // when it is next read or painted, which is cheaper than switching it

@@ -86,7 +86,13 @@ void ScriptWorkspace::addScriptWidget(const QString &name, const QString &id, co
         // A minimised window would take the text and the keys out of sight.
         if (window->isMinimized())
             window->showNormal();
-        static_cast<ScriptWidget *>(window->widget())->setInputFields(name, id, type, text);
+        // Typed text that was not applied stays: refilling would throw it
+        // away without a word. Its save still carries the stored length it
+        // was filled with, so a script changed meanwhile is refused, not
+        // overwritten.
+        auto *editor = static_cast<ScriptWidget *>(window->widget());
+        if (!editor->hasUnappliedText())
+            editor->setInputFields(name, id, type, text);
         focusWindow(window);
         return;
     }

@@ -45,6 +45,7 @@ private slots:
     void init();
     void cleanup();
     void openWindowIsRefilledAndFocused();
+    void unappliedTextSurvivesARequest();
     void namesShareWindowsOnlyWhenEqual_data();
     void namesShareWindowsOnlyWhenEqual();
     void closedWindowLeavesTheList();
@@ -75,7 +76,6 @@ void TestScriptWorkspace::openWindowIsRefilledAndFocused()
     workspace->addScriptWidget("B", "0002", "5", "wait 1");
     QCOMPARE(workspace->subWindowList().size(), 2);
     QMdiSubWindow *a = subWindow(*workspace, "A");
-    editorOf(a)->setPlainText("unsaved edit");
     QCOMPARE(workspace->activeSubWindow(), subWindow(*workspace, "B"));
 
     QSignalSpy spy(workspace.get(), &ScriptWorkspace::SaveScript);
@@ -92,6 +92,28 @@ void TestScriptWorkspace::openWindowIsRefilledAndFocused()
 
     workspace->focusScriptWidget("B");
     QCOMPARE(workspace->activeSubWindow(), subWindow(*workspace, "B"));
+}
+
+// Asking for a definition again must not throw away what was typed into its
+// window; the save still carries the length the window was filled with, so a
+// script that changed meanwhile is refused by the model, not overwritten.
+void TestScriptWorkspace::unappliedTextSurvivesARequest()
+{
+    workspace->addScriptWidget("A", "0001", "27", "goto a\r\n");
+    workspace->addScriptWidget("B", "0002", "5", "wait 1");
+    QMdiSubWindow *a = subWindow(*workspace, "A");
+    editorOf(a)->setPlainText("typed");
+    QVERIFY(windowOf(a)->hasUnappliedText());
+
+    QSignalSpy spy(workspace.get(), &ScriptWorkspace::SaveScript);
+    workspace->addScriptWidget("A", "0001", "27", "end\r\n");
+    QCOMPARE(workspace->activeSubWindow(), a);
+    QCOMPARE(editorOf(a)->toPlainText(), QStringLiteral("typed"));
+    QVERIFY(windowOf(a)->hasUnappliedText());
+
+    windowOf(a)->findChild<QPushButton *>()->click();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0), (QList<QVariant>{1, QStringLiteral("typed"), 8}));
 }
 
 void TestScriptWorkspace::namesShareWindowsOnlyWhenEqual_data()

@@ -1113,5 +1113,9 @@ Möchten Sie sie übernehmen, bevor das Fenster geschlossen wird?</translation>
         <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
         <translation>%1 fehlgeschlagen: eine frühere Änderung konnte nicht rückgängig gemacht werden, und die von ihr gesicherten Bytes liegen in &quot;%2&quot;. Änderungen der Größe werden abgelehnt, bis die Datei erneut geöffnet wird; nichts wurde geschrieben.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a folder, a device or a pipe; it cannot hold a fragment.</source>
+        <translation>&quot;%1&quot; ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe; es kann kein Fragment enthalten.</translation>
+    </message>
 </context>
 </TS>

@@ -1113,5 +1113,9 @@ Do you want to apply them before the window closes?</source>
         <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
         <translation>%1: error. Un cambio anterior no se pudo deshacer y los bytes que guardó se conservan en &quot;%2&quot;. Los cambios de tamaño se rechazan hasta que se vuelva a abrir el archivo; no se ha escrito nada.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a folder, a device or a pipe; it cannot hold a fragment.</source>
+        <translation>&quot;%1&quot; no es un archivo sino una carpeta, un dispositivo o una tubería; no puede contener un fragmento.</translation>
+    </message>
 </context>
 </TS>

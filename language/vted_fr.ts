@@ -1113,5 +1113,9 @@ Voulez-vous les appliquer avant la fermeture de la fenêtre&#xa0;?</translation>
         <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
         <translation>%1&#xa0;: échec. Une modification précédente n&apos;a pas pu être annulée, et les octets qu&apos;elle a sauvegardés sont conservés dans &quot;%2&quot;. Les modifications de taille sont refusées jusqu&apos;à ce que le fichier soit rouvert&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a file but a folder, a device or a pipe; it cannot hold a fragment.</source>
+        <translation>&quot;%1&quot; n&apos;est pas un fichier mais un dossier, un périphérique ou un tube ; il ne peut pas contenir de fragment.</translation>
+    </message>
 </context>
 </TS>

@@ -46,6 +46,15 @@ bool FragmentFile::openForReading()
 {
     if (path.isEmpty())
         return files.fail(tr("No fragment file was named."));
+    // Opening a pipe for reading waits for a writer that never comes, and a
+    // folder or device is no fragment either.
+    FileIdentity identity;
+    if (!files.io()->identify(path, identity))
+        return files.failIo(tr("Identifying"), name);
+    if (identity.exists && !identity.regular)
+        return files.fail(tr("\"%1\" is not a file but a folder, a device or a pipe; it "
+                             "cannot hold a fragment.")
+                                  .arg(name));
     errno = 0;
     stream = files.io()->open(path, SceneIo::Mode::ReadOnly);
     return stream || openFailed(tr("\"%1\" could not be opened for reading. %2"));

@@ -30,7 +30,6 @@ public:
     bool openTarget();
     [[nodiscard]] std::FILE *file() const { return stream; }
     [[nodiscard]] const QString &fileName() const { return name; }
-    // The identity of the open fragment.
     bool identify(FileIdentity &identity);
 
     // Empties the target, copies `count` bytes of the scene file into it and

@@ -103,6 +103,11 @@ FileIdentity identityOf(const StatInfo &info)
 {
     FileIdentity identity;
     identity.exists = true;
+#ifdef _WIN32
+    identity.regular = (info.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    identity.regular = S_ISREG(info.st_mode);
+#endif
     identity.links = qint64(info.st_nlink);
 #ifndef _WIN32
     // Windows fills st_ino with 0: there two files can only be told apart

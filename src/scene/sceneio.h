@@ -12,6 +12,7 @@
 struct FileIdentity
 {
     bool exists = false; // false: nothing is there under the name
+    bool regular = false; // a plain file, not a folder, device or pipe
     bool known = false;  // the system gives device and inode numbers
     quint64 device = 0;
     quint64 inode = 0;

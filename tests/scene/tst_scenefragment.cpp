@@ -13,6 +13,7 @@
 #include <functional>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -48,6 +49,8 @@ private slots:
     void exportReplacesAndReportsFailure();
     void refusedFragments_data();
     void refusedFragments();
+    void fragmentThatIsNoFile_data();
+    void fragmentThatIsNoFile();
     void otherNamesOfOwnFiles_data();
     void otherNamesOfOwnFiles();
     void failedExportLeavesOldTarget_data();
@@ -305,6 +308,48 @@ void tst_SceneFragment::refusedFragments()
     QCOMPARE(readFile(path("scene2.bin")), before);
     // A refused import leaves the lists usable.
     QVERIFY(model.read_sector_standard(1));
+}
+
+void tst_SceneFragment::fragmentThatIsNoFile_data()
+{
+    QTest::addColumn<int>("kind"); // 0 object, 1 definition, 2 behaviour
+    QTest::addColumn<bool>("pipe");
+    for (int kind = 0; kind < 3; ++kind) {
+        QTest::addRow("%d: folder", kind) << kind << false;
+        QTest::addRow("%d: pipe", kind) << kind << true;
+    }
+}
+
+// A pipe would block the import until some writer came along, forever in
+// practice; a folder is no fragment either.
+void tst_SceneFragment::fragmentThatIsNoFile()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, pipe);
+    const QByteArray before = build(sampleScene());
+    QVERIFY(writeFile(path("scene2.bin"), before));
+    const QByteArray file = native(path(pipe ? "pipe.vtr" : "folder.vtr"));
+    if (pipe) {
+#ifdef Q_OS_UNIX
+        QFile::remove(path("pipe.vtr"));
+        QVERIFY(mkfifo(file.constData(), 0600) == 0);
+#else
+        QSKIP("named pipes are a Unix facility");
+#endif
+    } else {
+        QVERIFY(QDir().mkpath(path("folder.vtr")));
+    }
+    sceneedit model(native(path("scene2.bin")).constData());
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+
+    const bool ok = kind == 0   ? model.import_sector_full(file.constData())
+                    : kind == 1 ? model.import_defobj_full(file.constData())
+                                : model.import_defobj_script_behavior(2, file.constData());
+    QVERIFY(!ok);
+    QVERIFY2(model.errorString().contains(QStringLiteral("is not a file")),
+             qPrintable(model.errorString()));
+    QCOMPARE(readFile(path("scene2.bin")), before);
 }
 
 void tst_SceneFragment::otherNamesOfOwnFiles_data()

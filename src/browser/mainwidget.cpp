@@ -392,7 +392,10 @@ bool MainWidget::openScene(const QFileInfo &file)
     openPath = path;
     if (!WaitCursor::during([this] { return fillLists(); })) {
         const QString why = scene->errorString();
-        CloseFile();
+        // The editor windows went with the file closed above; nothing is
+        // left to ask about.
+        closeScene();
+        setWindowTitle(captionStart + version);
         QMessageBox::critical(this, tr("Error"),
                               tr("The file %1 cannot be opened:\n%2")
                                   .arg(QDir::toNativeSeparators(path), why));
@@ -460,7 +463,6 @@ void MainWidget::regenerateLists()
     const int objectRow = listTab->currentEntryIndex(listTab->objectsTree);
     const int definitionRow = listTab->currentEntryIndex(listTab->objectDefinitionsTree);
     const bool ok = WaitCursor::during([this] { return fillLists(); });
-    // Making a row current reads its entry, which may report a fault.
     listTab->makeCurrent(listTab->objectsTree, objectRow);
     listTab->makeCurrent(listTab->objectDefinitionsTree, definitionRow);
     if (!ok)

@@ -827,6 +827,10 @@ bool sceneedit::refuseWorkFile(const QString &what, const QString &fileName)
 
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
 {
+    // The bytes of a file that another program replaced are no longer the
+    // scene the user works on.
+    if (!checkSameFile())
+        return failedTo(what);
     if (refuseOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);

@@ -434,6 +434,7 @@ void tst_SceneOpen::replacedFileIsNotEdited()
     const QString moved = dir.filePath(QStringLiteral("moved.bin"));
     const QByteArray object = QFile::encodeName(dir.filePath(QStringLiteral("o.vtr")));
     const QByteArray behaviour = QFile::encodeName(dir.filePath(QStringLiteral("b.vtr")));
+    const QByteArray exported = QFile::encodeName(dir.filePath(QStringLiteral("e.vtr")));
     QFile::remove(second);
     QFile::remove(moved);
     if (change == QLatin1String("unlink second")) {
@@ -473,6 +474,7 @@ void tst_SceneOpen::replacedFileIsNotEdited()
         [&] { return model.import_defobj_script_behavior(2, behaviour.constData()); },
         [&] { return model.write_defobj_script(1, "End\r\n", 5 - script); },
         [&] { return model.import_sector_full(object.constData()); },
+        [&] { return model.export_defobj_full(1, exported.constData()); },
         [&] { return model.generate_defobj_list(); },
         [&] { return model.generate_sector_list(); },
     };

@@ -113,10 +113,8 @@ void EditCommands::renameEntry(bool definition, QTreeWidgetItem *item, const QSt
                 QTreeWidget *list =
                     definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
                                : static_cast<QTreeWidget *>(listTab->objectsTree);
-                for (int row = 0; row < list->topLevelItemCount(); ++row) {
-                    if (entrycolumns::entryIndexOf(list->topLevelItem(row)) == index)
-                        list->topLevelItem(row)->setText(0, oldName);
-                }
+                if (QTreeWidgetItem *row = ListTab::rowOfEntry(list, index))
+                    row->setText(0, oldName);
             }
         }
         window->regenerateLists();

@@ -240,19 +240,25 @@ int ListTab::currentEntryIndex(QTreeWidget *list) const
     return readNumber(list->currentItem(), idColumn);
 }
 
-void ListTab::makeCurrent(QTreeWidget *list, int entryIndex)
+QTreeWidgetItem *ListTab::rowOfEntry(QTreeWidget *list, int entryIndex)
 {
     if (!list || entryIndex == -1)
-        return;
+        return nullptr;
     const int count = list->topLevelItemCount();
     for (int i = 0; i < count; ++i) {
         QTreeWidgetItem *item = list->topLevelItem(i);
-        if (readNumber(item, idColumn) == entryIndex) {
-            const QSignalBlocker blocker(list);
-            list->setCurrentItem(item);
-            list->scrollToItem(item);
-            return;
-        }
+        if (readNumber(item, idColumn) == entryIndex)
+            return item;
+    }
+    return nullptr;
+}
+
+void ListTab::makeCurrent(QTreeWidget *list, int entryIndex)
+{
+    if (QTreeWidgetItem *item = rowOfEntry(list, entryIndex)) {
+        const QSignalBlocker blocker(list);
+        list->setCurrentItem(item);
+        list->scrollToItem(item);
     }
 }
 

@@ -6,6 +6,7 @@
 class EntryList;
 class QKeyEvent;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The tab widget of the object-list dock: the objects and the object
 // definitions of the open scene file, one flat list per page.
@@ -29,6 +30,8 @@ public:
     // that a refill can put the user back where they were; nothing happens
     // for -1 or an index that is not in the list.
     void makeCurrent(QTreeWidget *list, int entryIndex);
+    // The row of entryIndex in list, null when it has none.
+    [[nodiscard]] static QTreeWidgetItem *rowOfEntry(QTreeWidget *list, int entryIndex);
 
 public slots:
     void addScriptListItem(int index, char *name, long type, int listKind);

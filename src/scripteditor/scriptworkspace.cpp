@@ -18,15 +18,10 @@ ScriptWorkspace::~ScriptWorkspace() = default;
 QList<QMdiSubWindow *> ScriptWorkspace::openWindows(const QString &name) const
 {
     QList<QMdiSubWindow *> found;
-    const QList<QMdiSubWindow *> windows = subWindowList(QMdiArea::CreationOrder);
-    for (QMdiSubWindow *window : windows) {
-        // A closed window waits for its deferred deletion hidden; it must
-        // not be refilled, or the script handed in would vanish with it.
-        if (window->isHidden())
-            continue;
-        const auto *editorWindow = qobject_cast<ScriptWidget *>(window->widget());
-        if (editorWindow && editorWindow->objectName() == name)
-            found.append(window);
+    const QList<ScriptWidget *> windows = editorWindows();
+    for (ScriptWidget *editorWindow : windows) {
+        if (editorWindow->objectName() == name)
+            found.append(qobject_cast<QMdiSubWindow *>(editorWindow->parentWidget()));
     }
     return found;
 }
@@ -36,6 +31,9 @@ QList<ScriptWidget *> ScriptWorkspace::editorWindows() const
     QList<ScriptWidget *> found;
     const QList<QMdiSubWindow *> windows = subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow *window : windows) {
+        // A closed window waits for its deferred deletion hidden; it must
+        // not be refilled or asked about, or what it holds would vanish with
+        // it.
         if (window->isHidden())
             continue;
         if (auto *editorWindow = qobject_cast<ScriptWidget *>(window->widget()))

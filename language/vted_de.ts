@@ -555,6 +555,12 @@ Die Datei speichert den Wert als 32-Bit-Gleitkommazahl, die Werte von -3.40282e+
         <translation>Das Skript konnte nicht geschrieben werden.</translation>
     </message>
     <message>
+        <source>The script was changed after this window was filled or last applied, by another window or by an import. Nothing was written, and the window keeps the text you typed.
+To see the current script, close the window and open the definition again.</source>
+        <translation>Das Skript wurde geändert, nachdem dieses Fenster gefüllt oder zuletzt übernommen wurde, von einem anderen Fenster oder durch einen Import. Es wurde nichts geschrieben, und das Fenster behält den eingegebenen Text.
+Um das aktuelle Skript zu sehen, schließen Sie das Fenster und öffnen Sie die Definition erneut.</translation>
+    </message>
+    <message>
         <source>The behavior could not be imported.</source>
         <translation>Das Verhalten konnte nicht importiert werden.</translation>
     </message>
@@ -665,6 +671,12 @@ Es wurde nichts geschrieben. Ersetzen Sie das Zeichen und übernehmen Sie erneut
 Do you want to apply them before the window closes?</source>
         <translation>Das Skript von &quot;%1&quot; enthält Änderungen, die noch nicht übernommen wurden.
 Möchten Sie sie übernehmen, bevor das Fenster geschlossen wird?</translation>
+    </message>
+    <message>
+        <source>The script of &quot;%1&quot; has changes that have not been applied.
+Do you want to apply them before the window shows the other definition of this name?</source>
+        <translation>Das Skript von &quot;%1&quot; enthält Änderungen, die noch nicht übernommen wurden.
+Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Namens zeigt?</translation>
     </message>
 </context>
 <context>

@@ -555,6 +555,12 @@ El archivo lo guarda como número de coma flotante de 32 bits, que admite valore
         <translation>No se pudo escribir el script.</translation>
     </message>
     <message>
+        <source>The script was changed after this window was filled or last applied, by another window or by an import. Nothing was written, and the window keeps the text you typed.
+To see the current script, close the window and open the definition again.</source>
+        <translation>El script se modificó después de que esta ventana se rellenara o se aplicara por última vez, desde otra ventana o mediante una importación. No se ha escrito nada y la ventana conserva el texto escrito.
+Para ver el script actual, cierre la ventana y vuelva a abrir la definición.</translation>
+    </message>
+    <message>
         <source>The behavior could not be imported.</source>
         <translation>No se pudo importar el comportamiento.</translation>
     </message>
@@ -665,6 +671,12 @@ No se ha escrito nada. Sustituya el carácter y vuelva a aplicar.</translation>
 Do you want to apply them before the window closes?</source>
         <translation>El script de &quot;%1&quot; tiene cambios que no se han aplicado.
 ¿Desea aplicarlos antes de que se cierre la ventana?</translation>
+    </message>
+    <message>
+        <source>The script of &quot;%1&quot; has changes that have not been applied.
+Do you want to apply them before the window shows the other definition of this name?</source>
+        <translation>El script de &quot;%1&quot; tiene cambios que no se han aplicado.
+¿Desea aplicarlos antes de que la ventana muestre la otra definición con este nombre?</translation>
     </message>
 </context>
 <context>

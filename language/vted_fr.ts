@@ -555,6 +555,12 @@ Le fichier l&apos;enregistre comme nombre à virgule flottante de 32 bits, qui a
         <translation>Le script n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
+        <source>The script was changed after this window was filled or last applied, by another window or by an import. Nothing was written, and the window keeps the text you typed.
+To see the current script, close the window and open the definition again.</source>
+        <translation>Le script a été modifié après que cette fenêtre a été remplie ou appliquée pour la dernière fois, par une autre fenêtre ou par une importation. Rien n&apos;a été écrit, et la fenêtre conserve le texte saisi.
+Pour voir le script actuel, fermez la fenêtre et ouvrez de nouveau la définition.</translation>
+    </message>
+    <message>
         <source>The behavior could not be imported.</source>
         <translation>Le comportement n&apos;a pas pu être importé.</translation>
     </message>
@@ -665,6 +671,12 @@ Rien n&apos;a été écrit. Remplacez le caractère et appliquez à nouveau.</tr
 Do you want to apply them before the window closes?</source>
         <translation>Le script de &quot;%1&quot; contient des modifications qui n&apos;ont pas été appliquées.
 Voulez-vous les appliquer avant la fermeture de la fenêtre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The script of &quot;%1&quot; has changes that have not been applied.
+Do you want to apply them before the window shows the other definition of this name?</source>
+        <translation>Le script de &quot;%1&quot; contient des modifications qui n&apos;ont pas été appliquées.
+Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre définition de ce nom&#xa0;?</translation>
     </message>
 </context>
 <context>

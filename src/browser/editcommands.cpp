@@ -201,11 +201,43 @@ void EditCommands::applyModel()
     window->regenerateLists();
 }
 
-void EditCommands::applyScript(int index, QString script, int storedLength)
+// Two windows can edit one definition (after a rename, the new name opens a
+// second one), and an import can replace a script under an open window. A
+// save worked out against a script the file no longer holds would overwrite
+// the other change without a word, also where the length happens to agree.
+bool EditCommands::checkStoredScript(int index, const QByteArray &storedDigest)
+{
+    if (storedDigest.isEmpty())
+        return true;
+    bool ok = false;
+    const QString current = scene()->read_defobj_script(index, &ok);
+    if (!ok) {
+        window->reportModelError(MainWidget::tr("The script could not be written."));
+        return false;
+    }
+    if (ScriptText::digest(current) == storedDigest)
+        return true;
+    QMessageBox::critical(
+        window, MainWidget::tr("Error"),
+        MainWidget::tr("The script was changed after this window was filled or last applied, "
+                       "by another window or by an import. Nothing was written, and the "
+                       "window keeps the text you typed.\n"
+                       "To see the current script, close the window and open the definition "
+                       "again."));
+    return false;
+}
+
+void EditCommands::applyScript(int index, QString script, int storedLength,
+                               const QByteArray &storedDigest)
 {
     ScriptWorkspace *workspace = window->scriptWindow->workspace;
     if (!scene()) {
         workspace->refuseSave();
+        return;
+    }
+    if (!checkStoredScript(index, storedDigest)) {
+        workspace->refuseSave();
+        window->regenerateLists();
         return;
     }
     script = ScriptText::stored(script);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -21,12 +22,16 @@ public:
     void renameEntry(bool definition, QTreeWidgetItem *item, const QString &text);
     void applyPlacement();
     void applyModel();
-    void applyScript(int index, QString script, int storedLength);
+    // Refused, with nothing written, when storedDigest is given and the
+    // file no longer holds the script it names.
+    void applyScript(int index, QString script, int storedLength,
+                     const QByteArray &storedDigest = QByteArray());
 
 private:
     // The window's model, followed as files are opened and closed.
     [[nodiscard]] sceneedit *scene() const;
     [[nodiscard]] bool checkLatin1(const QString &text, const QString &what);
+    [[nodiscard]] bool checkStoredScript(int index, const QByteArray &storedDigest);
 
     MainWidget *const window;
 };

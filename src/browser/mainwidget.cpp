@@ -337,8 +337,6 @@ void MainWidget::OpenFile()
         return;
     }
     const QString path = currentFile.absoluteFilePath();
-    if (!scriptWindow->workspace->settleUnappliedScripts())
-        return;
     if (!openScene(currentFile))
         return;
     settings.setValue(QStringLiteral("recentfiles"), path);
@@ -358,8 +356,6 @@ void MainWidget::ReopenFile()
                                   .arg(QLatin1String(projectinfo::contactAddress)));
         return;
     }
-    if (!scriptWindow->workspace->settleUnappliedScripts())
-        return;
     openScene(recentFile);
 }
 
@@ -372,12 +368,27 @@ void MainWidget::CloseFile()
 }
 
 // The new file is tried before the open one is closed: a file the model
-// refuses leaves the open file, its lists and its editor windows alone.
+// refuses leaves the open file, its lists and its editor windows alone, and
+// nobody is asked about unapplied text for a file that does not open.
 bool MainWidget::openScene(const QFileInfo &file)
 {
     const QString path = file.absoluteFilePath();
-    auto *model = WaitCursor::during(
-        [&] { return new sceneedit(QFile::encodeName(path).constData(), this); });
+    const auto tryOpen = [&] {
+        return WaitCursor::during(
+            [&] { return new sceneedit(QFile::encodeName(path).constData(), this); });
+    };
+    auto *model = tryOpen();
+    bool saved = false;
+    if (model->isOpen() && !scriptWindow->workspace->settleUnappliedScripts(&saved)) {
+        delete model;
+        return false;
+    }
+    // A script saved just now went into the open file, which may be this
+    // very file: the new model's offsets would be out of date.
+    if (saved) {
+        delete model;
+        model = tryOpen();
+    }
     if (!model->isOpen()) {
         const QString why = model->errorString();
         delete model;
@@ -518,7 +529,7 @@ void MainWidget::addSector(int index, char *name, float x, float y, float z, flo
     }
 }
 
-QString MainWidget::scriptOrUnknown(QTreeWidgetItem *item)
+QString MainWidget::scriptOrUnknown(QTreeWidgetItem *item, bool *scriptless)
 {
     bool ok = true;
     QString text = scene->read_defobj_script(entrycolumns::entryIndexOf(item), &ok);
@@ -526,9 +537,12 @@ QString MainWidget::scriptOrUnknown(QTreeWidgetItem *item)
         reportModelError(tr("The script could not be read."));
         return QString();
     }
-    if (text == noScript)
+    const bool none = text == noScript;
+    if (none)
         text = tr("Unknown Type: ") + item->text(entrycolumns::type) + tr(" in Object ")
                + item->text(entrycolumns::id);
+    if (scriptless)
+        *scriptless = none;
     return text;
 }
 
@@ -547,11 +561,17 @@ void MainWidget::callDefObjScriptView(QTreeWidgetItem *item)
 {
     if (!item || !scene)
         return;
-    const QString text = scriptOrUnknown(item);
+    bool scriptless = false;
+    const QString text = scriptOrUnknown(item, &scriptless);
     if (text.isNull())
         return;
-    scriptWindow->workspace->addScriptWidget(item->text(0), item->text(entrycolumns::id),
-                                             item->text(entrycolumns::type), text);
+    ScriptWorkspace *workspace = scriptWindow->workspace;
+    if (scriptless)
+        workspace->addNoticeWidget(item->text(0), item->text(entrycolumns::id),
+                                   item->text(entrycolumns::type), text);
+    else
+        workspace->addScriptWidget(item->text(0), item->text(entrycolumns::id),
+                                   item->text(entrycolumns::type), text);
 }
 
 void MainWidget::makeCentral(QWidget *widget)
@@ -667,9 +687,10 @@ void MainWidget::applyObjectModel()
     editCommands->applyModel();
 }
 
-void MainWidget::applyDefObjScript(int index, QString script, int storedLength)
+void MainWidget::applyDefObjScript(int index, QString script, int storedLength,
+                                   const QByteArray &storedDigest)
 {
-    editCommands->applyScript(index, std::move(script), storedLength);
+    editCommands->applyScript(index, std::move(script), storedLength, storedDigest);
 }
 
 // ---------------------------------------------------------------------------

@@ -97,7 +97,10 @@ public slots:
     void applyObjectStandart();
     void applyObjectModel();
     void applyDefObjName(QTreeWidgetItem *item, int column, const QString &text);
-    void applyDefObjScript(int index, QString script, int storedLength);
+    // storedDigest names the script the request was worked out against; a
+    // request without one is checked by its length alone.
+    void applyDefObjScript(int index, QString script, int storedLength,
+                           const QByteArray &storedDigest = QByteArray());
     void setPreview(QTreeWidgetItem *item);
     void setListDockVisible();
     void setScriptPreviewVisible();
@@ -139,7 +142,9 @@ private:
     void regenerateLists();
     void makeCentral(QWidget *widget);
 
-    [[nodiscard]] QString scriptOrUnknown(QTreeWidgetItem *item);
+    // The definition's script, or for a type that carries none the notice
+    // shown in its place (`scriptless` then set); null when it cannot be read.
+    [[nodiscard]] QString scriptOrUnknown(QTreeWidgetItem *item, bool *scriptless = nullptr);
     void reportModelError(const QString &what);
     void storeLanguage(const QString &language);
 

@@ -1,5 +1,7 @@
 #include "scripttext.h"
 
+#include <QCryptographicHash>
+
 namespace ScriptText {
 
 QString shown(const QString &stored)
@@ -48,6 +50,11 @@ QString stored(const QString &sentText)
             bytes += c;
     }
     return bytes;
+}
+
+QByteArray digest(const QString &stored)
+{
+    return QCryptographicHash::hash(stored.toLatin1(), QCryptographicHash::Sha256);
 }
 
 } // namespace ScriptText

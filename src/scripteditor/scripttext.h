@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // How a stored script (one character per byte, CR LF line ends) is shown in an
@@ -24,5 +25,9 @@ inline constexpr char16_t loneLineFeed = u'\u240A';       // SYMBOL FOR LINE FEE
 // stand-in the byte it stands for. An unedited window gives back exactly the
 // text it was filled with.
 [[nodiscard]] QString stored(const QString &sentText);
+
+// A strong digest of stored script bytes: a save names the script it was
+// worked out against by it, and is refused when the file holds another.
+[[nodiscard]] QByteArray digest(const QString &stored);
 
 } // namespace ScriptText

@@ -151,10 +151,27 @@ QSize ScriptWidget::minimumScriptSize() const
 void ScriptWidget::setInputFields(const QString &name, const QString &id, const QString &type,
                                   const QString &text)
 {
+    fill(name, id, type, text, true);
+}
+
+void ScriptWidget::setNotice(const QString &name, const QString &id, const QString &type,
+                             const QString &notice)
+{
+    fill(name, id, type, notice, false);
+}
+
+void ScriptWidget::fill(const QString &name, const QString &id, const QString &type,
+                        const QString &text, bool script)
+{
     idField = id;
     nameField = name;
     typeField = type;
     storedScript = text;
+    // Apply would write nothing for a notice; offering it, or marking typed
+    // text as unapplied, would tell the user that text was kept when it is
+    // not.
+    editor->setReadOnly(!script);
+    applyButton->setEnabled(script);
     editor->setPlainText(ScriptText::shown(text));
     appliedText = editor->document()->toRawText();
     editor->document()->setModified(false);
@@ -218,7 +235,7 @@ bool ScriptWidget::apply()
     const int length = int(storedScript.size());
     saving = true;
     saveRefused = false;
-    emit saveScript(index, script, length);
+    emit saveScript(index, script, length, ScriptText::digest(storedScript));
     saving = false;
     if (saveRefused)
         return false;
@@ -235,36 +252,61 @@ void ScriptWidget::refuseSave()
         saveRefused = true;
 }
 
-int ScriptWidget::askAboutUnappliedText()
+ScriptWidget::Answer ScriptWidget::ask(const QString &question)
 {
-    return QMessageBox::question(
-        this, tr("Unapplied Changes"),
-        tr("The script of \"%1\" has changes that have not been applied.\n"
-           "Do you want to apply them before the window closes?")
-            .arg(nameField),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    switch (QMessageBox::question(this, tr("Unapplied Changes"), question,
+                                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                  QMessageBox::Save)) {
+    case QMessageBox::Save:
+        return Answer::Save;
+    case QMessageBox::Discard:
+        return Answer::Discard;
+    default:
+        return Answer::Cancel;
+    }
 }
 
-bool ScriptWidget::settleUnappliedText()
+ScriptWidget::Answer ScriptWidget::askAboutUnappliedText()
+{
+    return ask(tr("The script of \"%1\" has changes that have not been applied.\n"
+                  "Do you want to apply them before the window closes?")
+                   .arg(nameField));
+}
+
+bool ScriptWidget::carryOut(Answer answer)
+{
+    switch (answer) {
+    case Answer::Save:
+        return apply();
+    case Answer::Discard:
+        setInputFields(nameField, idField, typeField, storedScript);
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool ScriptWidget::mayRefillWith(const QString &id)
 {
     if (!unapplied)
         return true;
-    switch (askAboutUnappliedText()) {
-    case QMessageBox::Save:
-        return apply();
-    case QMessageBox::Discard:
-        setInputFields(nameField, idField, typeField, storedScript);
-        return true;
-    default:
+    if (id == idField)
         return false;
-    }
+    const Answer answer =
+        ask(tr("The script of \"%1\" has changes that have not been applied.\n"
+               "Do you want to apply them before the window shows the other definition of "
+               "this name?")
+                .arg(nameField));
+    return answer != Answer::Cancel && carryOut(answer);
 }
 
 void ScriptWidget::closeEvent(QCloseEvent *event)
 {
     if (unapplied) {
-        const int answer = askAboutUnappliedText();
-        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Save && !apply())) {
+        const Answer answer = askAboutUnappliedText();
+        // A closing window needs no text put back for Discard.
+        if (answer == Answer::Cancel || (answer == Answer::Save && !apply())) {
             event->ignore();
             return;
         }

@@ -3,6 +3,9 @@
 #include "scriptwidget.h"
 
 #include <QMdiSubWindow>
+#include <QPointer>
+
+#include <utility>
 
 ScriptWorkspace::ScriptWorkspace(QWidget *parent, const QString &name)
     : QMdiArea(parent)
@@ -42,18 +45,49 @@ QList<ScriptWidget *> ScriptWorkspace::editorWindows() const
     return found;
 }
 
-bool ScriptWorkspace::settleUnappliedScripts()
+bool ScriptWorkspace::settleUnappliedScripts(bool *saved)
 {
+    if (saved)
+        *saved = false;
+    // An answer carried out at once could not be taken back by a Cancel at
+    // a later window: the text and its undo history, or the file, would
+    // already have changed although the command stops.
+    QList<QPointer<ScriptWidget>> toSave;
+    QList<QPointer<ScriptWidget>> toDiscard;
     const QList<ScriptWidget *> windows = editorWindows();
     for (ScriptWidget *editorWindow : windows) {
-        if (!editorWindow->settleUnappliedText())
+        if (!editorWindow->hasUnappliedText())
+            continue;
+        switch (editorWindow->askAboutUnappliedText()) {
+        case ScriptWidget::Answer::Save:
+            toSave.append(editorWindow);
+            break;
+        case ScriptWidget::Answer::Discard:
+            toDiscard.append(editorWindow);
+            break;
+        case ScriptWidget::Answer::Cancel:
             return false;
+        }
+    }
+    // Saves first: one that fails stops the command, and text the user chose
+    // to discard is then still there.
+    for (const QPointer<ScriptWidget> &editorWindow : std::as_const(toSave)) {
+        if (!editorWindow || !editorWindow->carryOut(ScriptWidget::Answer::Save))
+            return false;
+        if (saved)
+            *saved = true;
+    }
+    for (const QPointer<ScriptWidget> &editorWindow : std::as_const(toDiscard)) {
+        if (editorWindow)
+            (void)editorWindow->carryOut(ScriptWidget::Answer::Discard);
     }
     return true;
 }
 
 void ScriptWorkspace::closeAllWindows()
 {
+    if (!settleUnappliedScripts())
+        return;
     const QList<QMdiSubWindow *> windows = subWindowList(QMdiArea::CreationOrder);
     for (QMdiSubWindow *window : windows) {
         if (!window->isHidden() && !window->close())
@@ -78,24 +112,40 @@ void ScriptWorkspace::focusWindow(QMdiSubWindow *window)
 void ScriptWorkspace::addScriptWidget(const QString &name, const QString &id, const QString &type,
                                       const QString &text)
 {
+    showEntry(name, id, type, text, true);
+}
+
+void ScriptWorkspace::addNoticeWidget(const QString &name, const QString &id, const QString &type,
+                                      const QString &notice)
+{
+    showEntry(name, id, type, notice, false);
+}
+
+void ScriptWorkspace::showEntry(const QString &name, const QString &id, const QString &type,
+                                const QString &text, bool script)
+{
     const QList<QMdiSubWindow *> open = openWindows(name);
     if (!open.isEmpty()) {
         QMdiSubWindow *window = open.first();
         // A minimised window would take the text and the keys out of sight.
         if (window->isMinimized())
             window->showNormal();
-        // Typed text that was not applied stays: refilling would throw it
-        // away without a word. Its save still carries the stored length it
-        // was filled with, so a script changed meanwhile is refused, not
-        // overwritten.
+        // Typed text that was not applied is neither thrown away without a
+        // word nor left in a window that now seems to show another entry.
         auto *editor = static_cast<ScriptWidget *>(window->widget());
-        if (!editor->hasUnappliedText())
-            editor->setInputFields(name, id, type, text);
+        if (editor->mayRefillWith(id)) {
+            if (script)
+                editor->setInputFields(name, id, type, text);
+            else
+                editor->setNotice(name, id, type, text);
+        }
         focusWindow(window);
         return;
     }
 
     auto *editorWindow = new ScriptWidget(this, name, id, type, text);
+    if (!script)
+        editorWindow->setNotice(name, id, type, text);
     connect(editorWindow, &ScriptWidget::saveScript, this, &ScriptWorkspace::SaveScript);
     // The window has sized itself from the workspace; the frame that the
     // workspace puts around it comes on top of that size.

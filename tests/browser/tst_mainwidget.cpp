@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -434,12 +435,23 @@ void TestMainWidget::refusedFileKeepsOpenOne()
     w.callDefObjScriptView(rowOf(w.listTab->objectDefinitionsTree, 1));
     w.listTab->setCurrentWidget(w.listTab->objectsTree);
     w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 12));
+    // Text typed into the open window: a file that does not open is no
+    // reason to ask about it, let alone to discard it.
+    QTextEdit *editor = nullptr;
+    for (QTextEdit *edit : w.scriptWindow->workspace->findChildren<QTextEdit *>())
+        if (!edit->isReadOnly())
+            editor = edit;
+    QVERIFY(editor);
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "!");
 
     driver->seen.clear();
     driver->then(ModalDriver::chooseFile(bad));
     driver->then(ModalDriver::press(QMessageBox::Ok));
     w.OpenFile();
     QCOMPARE(driver->seen.size(), 2);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("wait 100\nend!"));
+    QVERIFY(editor->document()->isUndoAvailable());
     QVERIFY2(driver->seen.at(1).startsWith(QStringLiteral("box|Error|")), qPrintable(driver->seen.at(1)));
     QVERIFY(driver->seen.at(1).contains(QDir::toNativeSeparators(bad)));
 
@@ -544,10 +556,28 @@ void TestMainWidget::unknownTypeInPreviewAndWindow()
     const QList<QMdiSubWindow *> windows = w.scriptWindow->workspace->subWindowList();
     QCOMPARE(windows.size(), 1);
     QCOMPARE(windows.first()->widget()->objectName(), QStringLiteral("Lamp"));
-    bool shown = false;
+    QTextEdit *shown = nullptr;
     for (QTextEdit *edit : windows.first()->widget()->findChildren<QTextEdit *>())
-        shown = shown || edit->toPlainText() == QStringLiteral("Unknown Type: 01 in Object 0007");
+        if (edit->toPlainText() == QStringLiteral("Unknown Type: 01 in Object 0007"))
+            shown = edit;
     QVERIFY(shown);
+
+    // The notice is no script: it cannot be typed into or applied, so there
+    // is never text that looks kept but is not.
+    const QByteArray before = scenebuilder::readFile(path);
+    QVERIFY(shown->isReadOnly());
+    auto *apply = windows.first()->widget()->findChild<QPushButton *>();
+    QVERIFY(apply && !apply->isEnabled());
+    shown->setFocus();
+    QTest::keyClicks(shown, "typed");
+    QTest::mouseClick(apply, Qt::LeftButton);
+    QCOMPARE(shown->toPlainText(), QStringLiteral("Unknown Type: 01 in Object 0007"));
+    QCOMPARE(windows.first()->widget()->windowTitle(), QStringLiteral("Lamp"));
+    driver->seen.clear();
+    w.CloseFile();
+    QCOMPARE(driver->seen, QStringList());
+    QVERIFY(!w.scene);
+    QCOMPARE(scenebuilder::readFile(path), before);
 }
 
 void TestMainWidget::doubleClickAndReturnOpenOneWindowPerName()

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <cstdio>
@@ -94,6 +95,10 @@ private slots:
     void unappliedTextAskedFirst_data();
     void unappliedTextAskedFirst();
     void failedSaveKeepsTheWindow();
+    void twoWindowsAnswerAsOne_data();
+    void twoWindowsAnswerAsOne();
+    void applyAfterAnotherWindowsApplyRefused();
+    void otherDefinitionOfTheSameNameAsksFirst();
     void newWindowFitsA800x600Window();
     void exportAndImportObject();
     void definitionIntoAnotherFile();
@@ -497,9 +502,11 @@ QTextEdit *TestMainWidgetEdit::openScriptWindow(MainWidget &w, int entryIndex)
     QTreeWidgetItem *row = rowOf(w.listTab->objectDefinitionsTree, entryIndex);
     if (!row)
         return nullptr;
+    // A save the window asks for rebuilds the lists, and the row with them.
+    const QString name = row->text(0);
     emit w.listTab->objectDefinitionsTree->itemDoubleClicked(row, 0);
     for (QMdiSubWindow *window : w.scriptWindow->workspace->subWindowList()) {
-        if (window->widget()->objectName() != row->text(0))
+        if (window->widget()->objectName() != name)
             continue;
         for (QTextEdit *edit : window->widget()->findChildren<QTextEdit *>())
             if (!edit->isReadOnly())
@@ -540,7 +547,7 @@ void TestMainWidgetEdit::unappliedTextAskedFirst_data()
 
     for (const char *command : {"Close", "Open", "Open Recent", "Language", "Quit", "Close box"})
         QTest::addRow("%s, Cancel", command) << QString::fromLatin1(command) << QMessageBox::Cancel;
-    for (const char *command : {"Close", "Open", "Close box"}) {
+    for (const char *command : {"Close", "Open", "Open Recent", "Close box"}) {
         QTest::addRow("%s, Discard", command) << QString::fromLatin1(command) << QMessageBox::Discard;
         QTest::addRow("%s, Save", command) << QString::fromLatin1(command) << QMessageBox::Save;
     }
@@ -609,6 +616,14 @@ void TestMainWidgetEdit::unappliedTextAskedFirst()
         QVERIFY(!model);
         QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 0);
     }
+    if (command.startsWith(QLatin1String("Open"))) {
+        // Open Recent opens the very file the saved script went into: the
+        // new file is listed as it is after the save.
+        QVERIFY(w.scene);
+        QCOMPARE(w.listTab->objectDefinitionsTree->topLevelItemCount(), 4);
+        QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 3);
+        QCOMPARE(boxesIn(driver->seen).size(), 1);
+    }
     if (answer == QMessageBox::Save) {
         scene.definitions[0].script = "a\r\nbc";
         compareWithScene(path, scene);
@@ -641,6 +656,181 @@ void TestMainWidgetEdit::failedSaveKeepsTheWindow()
     QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
     QVERIFY(qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget())->hasUnappliedText());
     QCOMPARE(scenebuilder::readFile(path), written);
+}
+
+void TestMainWidgetEdit::twoWindowsAnswerAsOne_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QMessageBox::StandardButton>("first");
+
+    for (const char *command :
+         {"Close All", "Close", "Open Recent", "Language", "Quit", "Close box"}) {
+        QTest::addRow("%s, Discard then Cancel", command)
+            << QString::fromLatin1(command) << QMessageBox::Discard;
+        QTest::addRow("%s, Save then Cancel", command)
+            << QString::fromLatin1(command) << QMessageBox::Save;
+    }
+}
+
+// The command asks both windows, and the Cancel at the second takes back the
+// first answer too: nothing was carried out.
+void TestMainWidgetEdit::twoWindowsAnswerAsOne()
+{
+    QFETCH(QString, command);
+    QFETCH(QMessageBox::StandardButton, first);
+
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    const QPointer<sceneedit> model = w.scene;
+    QTextEdit *intro = openScriptWindow(w, 1);
+    QTextEdit *guard = openScriptWindow(w, 2);
+    QVERIFY(intro && guard);
+    for (QTextEdit *editor : {intro, guard}) {
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, "qz");
+    }
+
+    if (command == QLatin1String("Language"))
+        driver->then(ModalDriver::press(QMessageBox::Yes));
+    driver->then(ModalDriver::press(first));
+    driver->then(ModalDriver::press(QMessageBox::Cancel));
+    bool closed = false;
+    if (command == QLatin1String("Close All")) {
+        QAction *closeAll = nullptr;
+        for (QAction *action : w.scriptWindow->findChildren<QAction *>())
+            if (action->text() == QLatin1String("Close All"))
+                closeAll = action;
+        QVERIFY(closeAll);
+        closeAll->trigger();
+    } else if (command == QLatin1String("Close")) {
+        w.closeButton->click();
+    } else if (command == QLatin1String("Open Recent")) {
+        w.reopenAction->trigger();
+    } else if (command == QLatin1String("Language")) {
+        w.setLanguageGerman();
+    } else if (command == QLatin1String("Quit")) {
+        w.quitAction->trigger();
+    } else {
+        closed = w.close();
+    }
+    QTRY_VERIFY(driver->idle());
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), command == QLatin1String("Language") ? 3 : 2);
+    QVERIFY2(boxes.at(boxes.size() - 2).contains(QStringLiteral("\"Intro\""))
+                 && boxes.last().contains(QStringLiteral("\"GuardA\"")),
+             qPrintable(boxes.join(QLatin1Char('\n'))));
+
+    QVERIFY(!closed && w.isVisible());
+    QCOMPARE(w.scene, model.data());
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 2);
+    QCOMPARE(scenebuilder::readFile(path), before);
+    const QStringList typed{QStringLiteral("a\nbqz"), QStringLiteral("xqz")};
+    const QList<QTextEdit *> editors{intro, guard};
+    for (int i = 0; i < 2; ++i) {
+        QTextEdit *editor = editors.at(i);
+        QCOMPARE(editor->toPlainText(), typed.at(i));
+        QVERIFY(qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget())
+                    ->hasUnappliedText());
+        // The typing is still in the undo history, step by step.
+        QVERIFY(editor->document()->isUndoAvailable());
+        editor->undo();
+        QVERIFY(editor->toPlainText() != typed.at(i));
+        QVERIFY(typed.at(i).startsWith(editor->toPlainText()));
+    }
+}
+
+// Two windows for one definition (the second opened under the name it got
+// since): a save from the first, made against the script it was filled
+// with, must not overwrite what the second applied, even at equal length.
+void TestMainWidgetEdit::applyAfterAnotherWindowsApplyRefused()
+{
+    Scene scene = editScene();
+    scene.definitions[0].script = "SetTimer 1 30\r\nend";
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    QTextEdit *first = openScriptWindow(w, 1);
+    QVERIFY(first);
+
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    typeNewName(w.listTab->objectDefinitionsTree, 1, QStringLiteral("IntroRenamed"));
+    QTRY_COMPARE(rowOf(w.listTab->objectDefinitionsTree, 1)->text(1),
+                 QStringLiteral("IntroRenamed"));
+    QTextEdit *second = openScriptWindow(w, 1);
+    QVERIFY(second && second != first);
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 2);
+
+    QTextCursor cursor = second->document()->find(QStringLiteral("1 30"));
+    cursor.insertText(QStringLiteral("9 99"));
+    second->parentWidget()->parentWidget()->findChild<QPushButton *>()->click();
+    scene.definitions[0].name = "IntroRenamed";
+    scene.definitions[0].script = "SetTimer 9 99\r\nend";
+    const Scene original = editScene();
+    compareWithScene(path, scene, &original);
+    const QByteArray applied = scenebuilder::readFile(path);
+    driver->seen.clear();
+
+    first->setFocus();
+    first->moveCursor(QTextCursor::End);
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QTest::keyClicks(first, "D");
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    first->parentWidget()->parentWidget()->findChild<QPushButton *>()->click();
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|The script was changed after this "
+                                                     "window was filled")),
+             qPrintable(boxes.first()));
+    QCOMPARE(scenebuilder::readFile(path), applied);
+    QCOMPARE(first->toPlainText(), QStringLiteral("SetTimer 1 30\nenD"));
+    auto *window = qobject_cast<ScriptWidget *>(first->parentWidget()->parentWidget());
+    QVERIFY(window->hasUnappliedText());
+    QVERIFY(window->windowTitle().endsWith(QLatin1Char('*')));
+}
+
+// Two definitions share a name and so a window; the user asks for the second
+// while the window holds typed text of the first.
+void TestMainWidgetEdit::otherDefinitionOfTheSameNameAsksFirst()
+{
+    Scene scene = editScene();
+    scene.definitions[2].name = "GuardA"; // entry 3 now shares entry 2's name
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    QTextEdit *editor = openScriptWindow(w, 2);
+    QVERIFY(editor);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "2");
+
+    // The same entry again keeps the text and asks nothing.
+    QCOMPARE(openScriptWindow(w, 2), editor);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("x2"));
+    QCOMPARE(driver->seen, QStringList());
+
+    driver->then(ModalDriver::press(QMessageBox::Save));
+    QCOMPARE(openScriptWindow(w, 3), editor);
+    QTRY_VERIFY(driver->idle());
+    QCOMPARE(boxesIn(driver->seen).size(), 1);
+    QVERIFY2(driver->seen.first().contains(QStringLiteral("\"GuardA\"")), qPrintable(driver->seen.first()));
+    QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("y"));
+    scene.definitions[1].script = "x2";
+    compareWithScene(path, scene);
+
+    // The window's Apply now goes to the entry asked for last.
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "3");
+    editor->parentWidget()->parentWidget()->findChild<QPushButton *>()->click();
+    scene.definitions[2].script = "y3";
+    compareWithScene(path, scene);
+    QCOMPARE(boxesIn(driver->seen).size(), 1);
 }
 
 void TestMainWidgetEdit::newWindowFitsA800x600Window()

@@ -116,6 +116,7 @@ private slots:
     void captionShowsTheNameAsStored();
     void closingAsksAboutUnappliedText_data();
     void closingAsksAboutUnappliedText();
+    void noticeCannotBeEditedOrApplied();
 };
 
 void TestScriptWidget::applySendsTextAndStoredLength_data()
@@ -165,6 +166,8 @@ void TestScriptWidget::applySendsTextAndStoredLength()
     QCOMPARE(length, stored.size());
     QCOMPARE(ScriptText::stored(sent), stored);
     QCOMPARE(ScriptText::stored(sent).size() - length, 0);
+    // The request names the script it was worked out against.
+    QCOMPARE(spy.at(0).at(3).toByteArray(), ScriptText::digest(stored));
 }
 
 void TestScriptWidget::laterApplyCarriesWrittenLength()
@@ -180,6 +183,8 @@ void TestScriptWidget::laterApplyCarriesWrittenLength()
     QCOMPARE(spy.size(), 2);
     QCOMPARE(spy.at(0).at(2).toInt(), 4);
     QCOMPARE(spy.at(1).at(2).toInt(), 8); // "a\r\nbb\r\nc"
+    QCOMPARE(spy.at(0).at(3).toByteArray(), ScriptText::digest(QStringLiteral("a\r\nb")));
+    QCOMPARE(spy.at(1).at(3).toByteArray(), ScriptText::digest(QStringLiteral("a\r\nbb\r\nc")));
 
     // Reopening the definition replaces unsaved edits and the length.
     editor->setPlainText(QStringLiteral("unsaved edit"));
@@ -450,6 +455,52 @@ void TestScriptWidget::unappliedTextMarksTheCaption()
     QVERIFY(window.hasUnappliedText());
     apply(window);
     QCOMPARE(spy.at(1).at(2).toInt(), 5); // still the length of "other"
+    QCOMPARE(spy.at(1).at(3).toByteArray(), ScriptText::digest(QStringLiteral("other")));
+}
+
+// A definition whose type carries no script gets a notice: nothing typed
+// could be written, so nothing may look as if it were kept.
+void TestScriptWidget::noticeCannotBeEditedOrApplied()
+{
+    const QString notice = QStringLiteral("Unknown Type: 04 in Object 0003");
+    ScriptWidget window(nullptr, QStringLiteral("Lamp"), QStringLiteral("3"), QStringLiteral("04"),
+                        QStringLiteral("goto a"));
+    window.setNotice(QStringLiteral("Lamp"), QStringLiteral("3"), QStringLiteral("04"), notice);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextEdit *editor = editorOf(window);
+    auto *applyButton = window.findChild<QPushButton *>();
+    QCOMPARE(editor->toPlainText(), notice);
+    QVERIFY(editor->isReadOnly());
+    QVERIFY(!applyButton->isEnabled());
+
+    QSignalSpy spy(&window, &ScriptWidget::saveScript);
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "typed");
+    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QCOMPARE(editor->toPlainText(), notice);
+    QVERIFY(!window.hasUnappliedText());
+    QCOMPARE(window.windowTitle(), QStringLiteral("Lamp"));
+    QCOMPARE(spy.size(), 0);
+    {
+        BoxAnswers boxes({});
+        QVERIFY(window.close());
+        QCOMPARE(boxes.seen, QStringList());
+    }
+
+    // Filled with a script again, the window edits and applies as usual.
+    window.setInputFields(QStringLiteral("Lamp"), QStringLiteral("5"), QStringLiteral("05"),
+                          QStringLiteral("wait 1"));
+    window.show();
+    QVERIFY(!editor->isReadOnly());
+    QVERIFY(applyButton->isEnabled());
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, "0");
+    QVERIFY(window.hasUnappliedText());
+    apply(window);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("wait 10"));
 }
 
 void TestScriptWidget::captionShowsTheNameAsStored_data()

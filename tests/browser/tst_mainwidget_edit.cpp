@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -838,6 +839,7 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused_data()
     QTest::newRow("the scene file") << "scene";
     QTest::newRow("a work file") << "work";
     QTest::newRow("a hard link of the scene file") << "link";
+    QTest::newRow("a symbolic link to the scene file") << "symlink";
 }
 
 void TestMainWidgetEdit::exportOntoFilesInUseRefused()
@@ -862,6 +864,9 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused()
 #else
         QSKIP("hard links are made with POSIX calls here");
 #endif
+    } else if (target == QLatin1String("symlink")) {
+        chosen = dir.filePath(QStringLiteral("sym.vtr"));
+        QVERIFY(QFile::link(path, chosen));
     }
     const QByteArray chosenBefore = scenebuilder::readFile(chosen);
     w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1));
@@ -874,6 +879,8 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused()
     QVERIFY2(boxes.last().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.last()));
     QCOMPARE(scenebuilder::readFile(path), before);
     QCOMPARE(scenebuilder::readFile(chosen), chosenBefore);
+    if (target == QLatin1String("symlink"))
+        QCOMPARE(QFileInfo(chosen).symLinkTarget(), path);
     QVERIFY2(boxes.last().contains(target == QLatin1String("work") ? QStringLiteral("work folder")
                                                                     : QStringLiteral("open scene file")),
              qPrintable(boxes.last()));

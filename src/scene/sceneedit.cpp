@@ -782,8 +782,8 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
 // A fragment operation aimed at the scene file or at a file in the model's
 // work folder would empty or overwrite it while the model still relies on it
 // (and a new file in the work folder would vanish with the folder). The names
-// are compared here, before anything is opened; the identities once the
-// fragment is open.
+// are compared here, before anything is opened; the identities once an
+// import's fragment is open, or once an export knows the file it replaces.
 bool sceneedit::refuseOwnFile(const QString &what, const char *path)
 {
     if (!path)

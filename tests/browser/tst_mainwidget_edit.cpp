@@ -95,6 +95,7 @@ private slots:
     void unappliedTextAskedFirst_data();
     void unappliedTextAskedFirst();
     void failedSaveKeepsTheWindow();
+    void scriptlessSaveRefused();
     void newWindowFitsA800x600Window();
     void exportAndImportObject();
     void definitionIntoAnotherFile();
@@ -642,6 +643,29 @@ void TestMainWidgetEdit::failedSaveKeepsTheWindow()
     QCOMPARE(w.scriptWindow->workspace->subWindowList().size(), 1);
     QVERIFY(qobject_cast<ScriptWidget *>(editor->parentWidget()->parentWidget())->hasUnappliedText());
     QCOMPARE(scenebuilder::readFile(path), written);
+}
+
+// A save request for a definition whose type carries no script, as a window
+// filled with the "Unknown Type" text would send it: the model refuses it
+// and the user is told, instead of a silent success.
+void TestMainWidgetEdit::scriptlessSaveRefused()
+{
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    const QString shown = QStringLiteral("Unknown Type: 01 in Object 0004");
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    emit w.scriptWindow->workspace->SaveScript(4, shown + QStringLiteral("\nmore"),
+                                               int(shown.size()));
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|"))
+                 && boxes.first().contains(QStringLiteral("\"Lamp\" is of type 1, which carries "
+                                                          "no script")),
+             qPrintable(boxes.first()));
+    QCOMPARE(scenebuilder::readFile(path), before);
 }
 
 void TestMainWidgetEdit::newWindowFitsA800x600Window()

@@ -1098,8 +1098,44 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
         <translation>Leeren von</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; existed before; it was emptied and holds an incomplete fragment.</source>
-        <translation>%1 &quot;%2&quot; war schon vorhanden; die Datei wurde geleert und enthält ein unvollständiges Fragment.</translation>
+        <source>%1 failed: definition &quot;%2&quot; is of type %3, which carries no script; nothing was written.</source>
+        <translation>%1 fehlgeschlagen: Die Definition &quot;%2&quot; hat den Typ %3, der kein Skript enthält; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 failed: definition &quot;%2&quot; is of type %3; only a definition of type 27 (an enemy with a script) has a behaviour block. Nothing was written.</source>
+        <translation>%1 fehlgeschlagen: Die Definition &quot;%2&quot; hat den Typ %3; nur eine Definition vom Typ 27 (ein Gegner mit Skript) hat einen Verhaltensblock. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Reading the symbolic link</source>
+        <translation>Lesen des symbolischen Links</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through more than %2 symbolic links; nothing was written.</source>
+        <translation>&quot;%1&quot; führt über mehr als %2 symbolische Links; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>No new file could be made beside &quot;%1&quot; to take its place. %2</source>
+        <translation>Neben &quot;%1&quot; konnte keine neue Datei angelegt werden, die ihren Platz einnimmt. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was created, replaced or removed by another program during the export; it was not overwritten.</source>
+        <translation>&quot;%1&quot; wurde während des Exports von einem anderen Programm angelegt, ersetzt oder entfernt; die Datei wurde nicht überschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 The unfinished file &quot;%2&quot; could not be removed.</source>
+        <translation>%1 Die unfertige Datei &quot;%2&quot; konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; was left as it was.</source>
+        <translation>%1 &quot;%2&quot; blieb unverändert.</translation>
+    </message>
+    <message>
+        <source>Setting the permissions of</source>
+        <translation>Setzen der Zugriffsrechte von</translation>
+    </message>
+    <message>
+        <source>The new fragment could not take the place of &quot;%1&quot;. %2</source>
+        <translation>Das neue Fragment konnte nicht an die Stelle von &quot;%1&quot; treten. %2</translation>
     </message>
     <message>
         <source>an object record</source>

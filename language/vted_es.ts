@@ -1098,8 +1098,44 @@ Do you want to apply them before the window shows the other definition of this n
         <translation>El vaciado de</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; existed before; it was emptied and holds an incomplete fragment.</source>
-        <translation>%1 &quot;%2&quot; ya existía; se vació y contiene un fragmento incompleto.</translation>
+        <source>%1 failed: definition &quot;%2&quot; is of type %3, which carries no script; nothing was written.</source>
+        <translation>%1 ha fallado: la definición &quot;%2&quot; es del tipo %3, que no contiene ningún script; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 failed: definition &quot;%2&quot; is of type %3; only a definition of type 27 (an enemy with a script) has a behaviour block. Nothing was written.</source>
+        <translation>%1 ha fallado: la definición &quot;%2&quot; es del tipo %3; solo una definición del tipo 27 (un enemigo con script) tiene un bloque de comportamiento. No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Reading the symbolic link</source>
+        <translation>La lectura del enlace simbólico</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through more than %2 symbolic links; nothing was written.</source>
+        <translation>&quot;%1&quot; pasa por más de %2 enlaces simbólicos; no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>No new file could be made beside &quot;%1&quot; to take its place. %2</source>
+        <translation>No se pudo crear junto a &quot;%1&quot; un archivo nuevo que ocupe su lugar. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was created, replaced or removed by another program during the export; it was not overwritten.</source>
+        <translation>Otro programa creó, sustituyó o eliminó &quot;%1&quot; durante la exportación; no se sobrescribió.</translation>
+    </message>
+    <message>
+        <source>%1 The unfinished file &quot;%2&quot; could not be removed.</source>
+        <translation>%1 No se pudo eliminar el archivo incompleto &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; was left as it was.</source>
+        <translation>%1 &quot;%2&quot; quedó como estaba.</translation>
+    </message>
+    <message>
+        <source>Setting the permissions of</source>
+        <translation>La asignación de los permisos de</translation>
+    </message>
+    <message>
+        <source>The new fragment could not take the place of &quot;%1&quot;. %2</source>
+        <translation>El nuevo fragmento no pudo ocupar el lugar de &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>an object record</source>

@@ -1098,8 +1098,44 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
         <translation>Le vidage de</translation>
     </message>
     <message>
-        <source>%1 &quot;%2&quot; existed before; it was emptied and holds an incomplete fragment.</source>
-        <translation>%1 &quot;%2&quot; existait déjà&#xa0;; il a été vidé et contient un fragment incomplet.</translation>
+        <source>%1 failed: definition &quot;%2&quot; is of type %3, which carries no script; nothing was written.</source>
+        <translation>%1 a échoué&#xa0;: la définition &quot;%2&quot; est du type %3, qui ne contient pas de script&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 failed: definition &quot;%2&quot; is of type %3; only a definition of type 27 (an enemy with a script) has a behaviour block. Nothing was written.</source>
+        <translation>%1 a échoué&#xa0;: la définition &quot;%2&quot; est du type %3&#xa0;; seule une définition du type 27 (un ennemi avec script) possède un bloc de comportement. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Reading the symbolic link</source>
+        <translation>La lecture du lien symbolique</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; leads through more than %2 symbolic links; nothing was written.</source>
+        <translation>&quot;%1&quot; passe par plus de %2 liens symboliques&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>No new file could be made beside &quot;%1&quot; to take its place. %2</source>
+        <translation>Aucun nouveau fichier n&apos;a pu être créé à côté de &quot;%1&quot; pour le remplacer. %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was created, replaced or removed by another program during the export; it was not overwritten.</source>
+        <translation>&quot;%1&quot; a été créé, remplacé ou supprimé par un autre programme pendant l&apos;exportation&#xa0;; il n&apos;a pas été écrasé.</translation>
+    </message>
+    <message>
+        <source>%1 The unfinished file &quot;%2&quot; could not be removed.</source>
+        <translation>%1 Le fichier inachevé &quot;%2&quot; n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; was left as it was.</source>
+        <translation>%1 &quot;%2&quot; est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>Setting the permissions of</source>
+        <translation>La définition des droits d&apos;accès de</translation>
+    </message>
+    <message>
+        <source>The new fragment could not take the place of &quot;%1&quot;. %2</source>
+        <translation>Le nouveau fragment n&apos;a pas pu remplacer &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>an object record</source>

@@ -8,9 +8,29 @@
 #include "sceneparser.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstring>
+
+namespace {
+
+// As many as the system itself follows before it gives up with ELOOP.
+constexpr int maxLinkHops = 40;
+// A folder of other exports' new files would need this many collisions in a
+// row; more means something else is wrong with the folder.
+constexpr int maxTemporaryNames = 100;
+
+QByteArray randomLetters(int count)
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray text(count, '\0');
+    for (char &c : text)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return text;
+}
+
+} // namespace
 
 FragmentFile::FragmentFile(FileAccess &files_, const char *path_)
     : files(files_), path(path_ ? QByteArray(path_) : QByteArray()),
@@ -23,10 +43,9 @@ FragmentFile::~FragmentFile()
     // A fragment being read is still open here; nothing was written to it,
     // so a failing close cannot lose anything and is not an error.
     close();
-    // Half a fragment would only be refused at its import; a file that was
-    // there before is not this export's to remove.
-    if (created && !completed)
-        files.io()->remove(path);
+    // Only an export that was cut short leaves its new file here.
+    if (!temporary.isEmpty())
+        files.io()->remove(temporary);
 }
 
 void FragmentFile::close()
@@ -60,68 +79,143 @@ bool FragmentFile::openForReading()
     return stream || openFailed(tr("\"%1\" could not be opened for reading. %2"));
 }
 
-bool FragmentFile::openTarget()
+bool FragmentFile::findTarget()
 {
     if (path.isEmpty())
         return files.fail(tr("No fragment file was named."));
     SceneIo *io = files.io();
-    // A second round covers a file that another program made between the
-    // two calls.
-    for (int round = 0; round < 2; ++round) {
-        errno = 0;
-        stream = io->open(path, SceneIo::Mode::Existing);
-        if (stream)
-            return true;
-        if (errno != ENOENT)
+    // A rename onto the link would replace the link itself: the new file goes
+    // where the link leads, also where that file does not exist yet.
+    QByteArray current = path;
+    for (int hops = 0;; ++hops) {
+        QByteArray next;
+        if (!io->linkTarget(current, next))
+            return files.failIo(tr("Reading the symbolic link"), QFile::decodeName(current));
+        if (next.isEmpty())
             break;
+        if (hops == maxLinkHops)
+            return files.fail(tr("\"%1\" leads through more than %2 symbolic links; nothing was "
+                                 "written.")
+                                      .arg(name)
+                                      .arg(maxLinkHops));
+        if (!next.startsWith('/')) {
+            const qsizetype slash = current.lastIndexOf('/');
+            if (slash >= 0)
+                next.prepend(current.left(slash + 1));
+        }
+        current = next;
+    }
+    target = current;
+    if (!io->identify(target, replaced))
+        return files.failIo(tr("Identifying"), name);
+    // A rename would put a plain file in the place of a device or pipe.
+    if (replaced.exists && !replaced.regular)
+        return files.fail(tr("\"%1\" is not a file but a folder, a device or a pipe; it "
+                             "cannot hold a fragment.")
+                                  .arg(name));
+    return true;
+}
+
+bool FragmentFile::identify(FileIdentity &identity)
+{
+    if (!stream) {
+        identity = replaced;
+        return true;
+    }
+    return files.io()->identify(stream, identity) || files.failIo(tr("Identifying"), name);
+}
+
+bool FragmentFile::createTemporary()
+{
+    // In the target's own folder, so that the rename stays on one disk and
+    // never has to copy.
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash >= 0 ? target.left(slash + 1) : QByteArray();
+    for (int attempt = 0; attempt < maxTemporaryNames; ++attempt) {
+        const QByteArray candidate = folder + ".vted-" + randomLetters(8) + ".tmp";
         errno = 0;
-        stream = io->open(path, SceneIo::Mode::New);
+        stream = files.io()->open(candidate, SceneIo::Mode::New);
         if (stream) {
-            created = true;
-            empty = true;
+            temporary = candidate;
             return true;
         }
         if (errno != EEXIST)
             break;
     }
-    // Not there, yet not to be made anew: a symbolic link to a missing file,
-    // which the emptying mode creates where the link points. The link is the
-    // user's own and stays, whatever happens to the export.
-    if (errno == EEXIST) {
-        errno = 0;
-        stream = io->open(path, SceneIo::Mode::Fresh);
-        if (stream) {
-            empty = true;
-            return true;
-        }
-    }
+    // A folder that takes no new file refuses even a file that could be
+    // written in place: overwriting it would again risk a half-written one.
+    if (replaced.exists)
+        return openFailed(tr("No new file could be made beside \"%1\" to take its place. %2"));
     return openFailed(tr("\"%1\" could not be created for writing. %2"));
 }
 
-bool FragmentFile::identify(FileIdentity &identity)
+bool FragmentFile::targetUnchanged()
 {
-    return files.io()->identify(stream, identity) || files.failIo(tr("Identifying"), name);
+    // The checks against the scene file and the work files were made on
+    // what the target was; a file that took its place since then, or that
+    // another program wrote to meanwhile, is not this export's to replace.
+    FileIdentity now;
+    if (!files.io()->identify(target, now))
+        return files.failIo(tr("Identifying"), name);
+    const bool same = now.exists == replaced.exists
+                      && (!now.exists
+                          || ((!now.known || now.sameFileAs(replaced))
+                              && now.changed == replaced.changed));
+    if (!same)
+        return files.fail(tr("\"%1\" was created, replaced or removed by another program "
+                             "during the export; it was not overwritten.")
+                                  .arg(name));
+    return true;
+}
+
+bool FragmentFile::discardTemporary()
+{
+    if (!temporary.isEmpty()) {
+        const QString cause = files.errorString();
+        if (files.io()->remove(temporary))
+            files.fail(cause);
+        else
+            files.fail(tr("%1 The unfinished file \"%2\" could not be removed.")
+                               .arg(cause, QFile::decodeName(temporary)));
+        temporary.clear();
+    }
+    if (replaced.exists)
+        files.fail(tr("%1 \"%2\" was left as it was.").arg(files.errorString(), name));
+    return false;
 }
 
 bool FragmentFile::writeFrom(std::FILE *scene, const QString &sceneName, qint64 offset,
                              qint64 count)
 {
+    if (!createTemporary())
+        return discardTemporary();
     SceneIo *io = files.io();
-    bool ok = empty || io->truncate(stream, 0) || files.failIo(tr("Emptying"), name);
-    const bool emptied = ok && !empty;
-    ok = ok && files.copyBlocks(scene, sceneName, offset, stream, name, 0, count);
-    if (ok && !io->flush(stream))
-        ok = files.failIo(tr("Flushing"), name);
+    const QString temporaryName = QFile::decodeName(temporary);
+    // Before any byte goes in: a private fragment is never readable by
+    // others, not even for a moment.
+    bool ok = !replaced.exists || io->setPermissions(stream, replaced.permissions)
+              || files.failIo(tr("Setting the permissions of"), temporaryName);
+    ok = ok && files.copyBlocks(scene, sceneName, offset, stream, temporaryName, 0, count);
+    if (ok && !io->sync(stream))
+        ok = files.failIo(tr("Flushing"), temporaryName);
     const bool closed = io->close(stream);
     stream = nullptr;
-    if (!closed && ok)
-        ok = files.failIo(tr("Closing"), name);
-    completed = ok;
-    if (!ok && emptied)
-        files.fail(tr("%1 \"%2\" existed before; it was emptied and holds an incomplete "
-                      "fragment.")
-                           .arg(files.errorString(), name));
-    return ok;
+    if (ok && !closed)
+        ok = files.failIo(tr("Closing"), temporaryName);
+    ok = ok && targetUnchanged();
+    if (ok) {
+        errno = 0;
+        if (!io->rename(temporary, target)) {
+            const QString reason =
+                    errno ? QString::fromLocal8Bit(std::strerror(errno)) : QString();
+            ok = files.fail(tr("The new fragment could not take the place of \"%1\". %2")
+                                    .arg(name, reason));
+        }
+    }
+    if (!ok)
+        return discardTemporary();
+    temporary.clear();
+    return true;
 }
 
 bool FragmentFile::readBehaviourBlock(QByteArray &block)

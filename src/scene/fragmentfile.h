@@ -1,12 +1,12 @@
 #pragma once
 
+#include "sceneio.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
 #include <cstdio>
-
-struct FileIdentity;
 
 class FileAccess;
 
@@ -24,17 +24,22 @@ public:
     FragmentFile &operator=(const FragmentFile &) = delete;
 
     bool openForReading();
-    // Opens the export target without emptying it, so that a name that turns
-    // out to lead to a file the model relies on can still be refused
-    // untouched; a missing target is created.
-    bool openTarget();
+    // Finds the file an export replaces: the named one or, for a symbolic
+    // link, the file the link leads to, so that the link stays as the user
+    // made it. Refuses a target that is a folder, a device or a pipe.
+    bool findTarget();
+    // The file an export replaces or creates, in the system's encoding.
+    [[nodiscard]] const QByteArray &targetPath() const { return target; }
     [[nodiscard]] std::FILE *file() const { return stream; }
     [[nodiscard]] const QString &fileName() const { return name; }
+    // The open fragment of an import, or what an export would replace
+    // (`exists` false for a new name).
     bool identify(FileIdentity &identity);
 
-    // Empties the target, copies `count` bytes of the scene file into it and
-    // closes it. A target this export created is removed again when the
-    // fragment could not be written completely.
+    // Writes `count` bytes of the scene file into a new file beside the
+    // target, forces it onto the disk and only then puts it in the target's
+    // place, as one rename. Whatever fails, the target stays as it was and
+    // the new file goes again.
     bool writeFrom(std::FILE *scene, const QString &sceneName, qint64 offset, qint64 count);
     // Reads the fragment as a behaviour block, which is exactly 79 bytes,
     // and closes the fragment.
@@ -49,14 +54,18 @@ private:
     void close();
     bool openFailed(const QString &text);
     bool refuseAsBehaviourBlock(qint64 size);
+    bool createTemporary();
+    bool targetUnchanged();
+    bool discardTemporary();
 
     FileAccess &files;
     QByteArray path;
     QString name;
     std::FILE *stream = nullptr;
-    // This export made the file; it goes again unless it was completed.
-    bool created = false;
-    // Nothing was in the file when it was opened.
-    bool empty = false;
-    bool completed = false;
+    QByteArray target;
+    // What the target was when the export began; it must still be that when
+    // the new file takes its place.
+    FileIdentity replaced;
+    // The export's new file until it has taken the target's place.
+    QByteArray temporary;
 };

@@ -697,7 +697,10 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
     const ObjDefRecord &r = cached_defobj;
     const int prefix = SceneParser::scriptPrefix(r.type);
     if (prefix < 0)
-        return true; // this type carries no script: nothing to write
+        return fail(tr("%1 failed: definition \"%2\" is of type %3, which carries no script; "
+                       "nothing was written.")
+                        .arg(what, QString::fromLatin1(r.name))
+                        .arg(r.type));
     if (!checkFrame())
         return failedTo(what);
     const qint64 lengthAt = qint64(r.data_offset) + prefix;
@@ -779,8 +782,8 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
 // A fragment operation aimed at the scene file or at a file in the model's
 // work folder would empty or overwrite it while the model still relies on it
 // (and a new file in the work folder would vanish with the folder). The names
-// are compared here, before anything is opened; the identities once the
-// fragment is open.
+// are compared here, before anything is opened; the identities once an
+// import's fragment is open, or once an export knows the file it replaces.
 bool sceneedit::refuseOwnFile(const QString &what, const char *path)
 {
     if (!path)
@@ -825,6 +828,17 @@ bool sceneedit::refuseWorkFile(const QString &what, const QString &fileName)
                     .arg(what, fileName));
 }
 
+// In a definition of any other type the same bytes are other fields, for a
+// type-5 definition its script length: a block written there would make the
+// whole file unreadable.
+bool sceneedit::refuseBehaviour(const QString &what)
+{
+    return fail(tr("%1 failed: definition \"%2\" is of type %3; only a definition of type 27 "
+                   "(an enemy with a script) has a behaviour block. Nothing was written.")
+                    .arg(what, QString::fromLatin1(cached_defobj.name))
+                    .arg(cached_defobj.type));
+}
+
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
 {
     // The bytes of a file that another program replaced are no longer the
@@ -834,9 +848,11 @@ bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const
     if (refuseOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
-    if (!fragment.openTarget())
+    if (!fragment.findTarget())
         return failedTo(what);
-    if (refuseOwnFile(what, fragment))
+    // The file a link leads to is the one replaced; a link to a missing file
+    // in the work folder passes the check of its own name.
+    if (refuseOwnFile(what, fragment.targetPath().constData()) || refuseOwnFile(what, fragment))
         return false;
     return fragment.writeFrom(scene_file, sceneName(), offset, count) || failedTo(what);
 }
@@ -862,6 +878,8 @@ bool sceneedit::export_defobj_script_behavior(int index, const char *path)
     const QString what = tr("Exporting the behaviour block of definition %1").arg(index);
     if (!lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
+    if (cached_defobj.type != sceneids::enemyWithScript)
+        return refuseBehaviour(what);
     if (cached_defobj.data_length - 6 < 79)
         return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
                        "block.")
@@ -875,6 +893,8 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
     const QString what = tr("Importing a behaviour block into definition %1").arg(index);
     if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
+    if (cached_defobj.type != sceneids::enemyWithScript)
+        return refuseBehaviour(what);
     const qint64 at = cached_defobj.data_offset;
     if (cached_defobj.data_length - 6 < 79)
         return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "

@@ -101,6 +101,7 @@ private:
     bool refuseOwnFile(const QString &what, FragmentFile &fragment);
     bool refuseScene(const QString &what, const QString &fileName);
     bool refuseWorkFile(const QString &what, const QString &fileName);
+    bool refuseBehaviour(const QString &what);
     bool exportRange(qint64 offset, qint64 count, const char *path, const QString &what);
     bool importFull(const char *path, bool object);
 

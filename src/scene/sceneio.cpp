@@ -6,7 +6,11 @@
 #include <sys/types.h>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <io.h>
+#include <windows.h>
 #define fseeko _fseeki64
 #define ftello _ftelli64
 #define fileno _fileno
@@ -91,6 +95,69 @@ bool SceneIo::remove(const QByteArray &path)
     return std::remove(path.constData()) == 0;
 }
 
+bool SceneIo::sync(std::FILE *file)
+{
+    if (std::fflush(file) != 0)
+        return false;
+#ifdef _WIN32
+    return _commit(fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+bool SceneIo::rename(const QByteArray &from, const QByteArray &to)
+{
+#ifdef _WIN32
+    // The C library's rename refuses to replace an existing file there.
+    return MoveFileExA(from.constData(), to.constData(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+           != 0;
+#else
+    return std::rename(from.constData(), to.constData()) == 0;
+#endif
+}
+
+bool SceneIo::setPermissions(std::FILE *file, quint32 bits)
+{
+#ifdef _WIN32
+    // Only the read-only flag exists there, and a new file does not have it.
+    Q_UNUSED(file)
+    Q_UNUSED(bits)
+    return true;
+#else
+    return fchmod(fileno(file), mode_t(bits & 07777)) == 0;
+#endif
+}
+
+bool SceneIo::linkTarget(const QByteArray &path, QByteArray &target)
+{
+    target.clear();
+#ifdef _WIN32
+    // Links there are resolved by the system on every open and rename alike.
+    Q_UNUSED(path)
+    return true;
+#else
+    struct stat info {};
+    if (lstat(path.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    if (!S_ISLNK(info.st_mode))
+        return true;
+    // st_size is the link's length, but the link may change in between.
+    QByteArray buffer(qMax<qint64>(qint64(info.st_size), 255) + 1, '\0');
+    for (;;) {
+        const ssize_t n = readlink(path.constData(), buffer.data(), size_t(buffer.size()));
+        if (n < 0)
+            return false;
+        if (n < buffer.size()) {
+            target = buffer.left(qsizetype(n));
+            return !target.isEmpty();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+#endif
+}
+
 namespace {
 
 #ifdef _WIN32
@@ -109,12 +176,16 @@ FileIdentity identityOf(const StatInfo &info)
     identity.regular = S_ISREG(info.st_mode);
 #endif
     identity.links = qint64(info.st_nlink);
+    identity.permissions = quint32(info.st_mode) & 07777;
 #ifndef _WIN32
     // Windows fills st_ino with 0: there two files can only be told apart
     // by their names.
     identity.known = true;
     identity.device = quint64(info.st_dev);
     identity.inode = quint64(info.st_ino);
+    identity.changed = qint64(info.st_ctim.tv_sec) * 1000000000 + qint64(info.st_ctim.tv_nsec);
+#else
+    identity.changed = qint64(info.st_ctime) * 1000000000;
 #endif
     return identity;
 }

@@ -17,6 +17,10 @@ struct FileIdentity
     quint64 device = 0;
     quint64 inode = 0;
     qint64 links = 0;
+    quint32 permissions = 0; // the mode's permission bits (07777)
+    // When the file's content or attributes last changed, in nanoseconds: a
+    // file removed and made anew may get the same inode number at once.
+    qint64 changed = 0;
 
     [[nodiscard]] bool sameFileAs(const FileIdentity &other) const
     {
@@ -62,6 +66,17 @@ public:
     // -1 on error.
     virtual qint64 size(std::FILE *file);
     virtual bool remove(const QByteArray &path);
+    // Forces what was written to the stream onto the disk (fsync), so that
+    // nothing of it is still in the system's cache when the call returns.
+    virtual bool sync(std::FILE *file);
+    // Puts the file `from` in the place of `to` in one step, replacing
+    // whatever was there; both names lie in one folder.
+    virtual bool rename(const QByteArray &from, const QByteArray &to);
+    // Sets the permission bits (07777) of an open file.
+    virtual bool setPermissions(std::FILE *file, quint32 bits);
+    // What the symbolic link `path` holds, as written in the link; true with
+    // an empty target when `path` is no symbolic link or nothing is there.
+    virtual bool linkTarget(const QByteArray &path, QByteArray &target);
     // The identity of an open stream.
     virtual bool identify(std::FILE *file, FileIdentity &identity);
     // The identity of the file a name leads to; true with `exists` false when

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -99,6 +100,7 @@ private slots:
     void twoWindowsAnswerAsOne();
     void applyAfterAnotherWindowsApplyRefused();
     void otherDefinitionOfTheSameNameAsksFirst();
+    void scriptlessSaveRefused();
     void newWindowFitsA800x600Window();
     void exportAndImportObject();
     void definitionIntoAnotherFile();
@@ -833,6 +835,29 @@ void TestMainWidgetEdit::otherDefinitionOfTheSameNameAsksFirst()
     QCOMPARE(boxesIn(driver->seen).size(), 1);
 }
 
+// A save request for a definition whose type carries no script, as a window
+// filled with the "Unknown Type" text would send it: the model refuses it
+// and the user is told, instead of a silent success.
+void TestMainWidgetEdit::scriptlessSaveRefused()
+{
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    const QString shown = QStringLiteral("Unknown Type: 01 in Object 0004");
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    emit w.scriptWindow->workspace->SaveScript(4, shown + QStringLiteral("\nmore"),
+                                               int(shown.size()));
+    const QStringList boxes = boxesIn(driver->seen);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.first().startsWith(QStringLiteral("box|Error|"))
+                 && boxes.first().contains(QStringLiteral("\"Lamp\" is of type 1, which carries "
+                                                          "no script")),
+             qPrintable(boxes.first()));
+    QCOMPARE(scenebuilder::readFile(path), before);
+}
+
 void TestMainWidgetEdit::newWindowFitsA800x600Window()
 {
     const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
@@ -1028,6 +1053,7 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused_data()
     QTest::newRow("the scene file") << "scene";
     QTest::newRow("a work file") << "work";
     QTest::newRow("a hard link of the scene file") << "link";
+    QTest::newRow("a symbolic link to the scene file") << "symlink";
 }
 
 void TestMainWidgetEdit::exportOntoFilesInUseRefused()
@@ -1052,6 +1078,9 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused()
 #else
         QSKIP("hard links are made with POSIX calls here");
 #endif
+    } else if (target == QLatin1String("symlink")) {
+        chosen = dir.filePath(QStringLiteral("sym.vtr"));
+        QVERIFY(QFile::link(path, chosen));
     }
     const QByteArray chosenBefore = scenebuilder::readFile(chosen);
     w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1));
@@ -1064,6 +1093,8 @@ void TestMainWidgetEdit::exportOntoFilesInUseRefused()
     QVERIFY2(boxes.last().startsWith(QStringLiteral("box|Error|")), qPrintable(boxes.last()));
     QCOMPARE(scenebuilder::readFile(path), before);
     QCOMPARE(scenebuilder::readFile(chosen), chosenBefore);
+    if (target == QLatin1String("symlink"))
+        QCOMPARE(QFileInfo(chosen).symLinkTarget(), path);
     QVERIFY2(boxes.last().contains(target == QLatin1String("work") ? QStringLiteral("work folder")
                                                                     : QStringLiteral("open scene file")),
              qPrintable(boxes.last()));

@@ -13,11 +13,13 @@ public:
         failAt = n;
         failAlways = always;
         failed = 0;
+        firstFailed = nullptr;
     }
     void disarm() { failAt = 0; }
 
     int calls = 0;
     int failed = 0;
+    const char *firstFailed = nullptr; // the name of the first call made to fail
 
     std::FILE *open(const QByteArray &path, Mode mode) override;
     bool close(std::FILE *file) override;
@@ -29,11 +31,15 @@ public:
     bool truncate(std::FILE *file, qint64 size) override;
     qint64 size(std::FILE *file) override;
     bool remove(const QByteArray &path) override;
+    bool sync(std::FILE *file) override;
+    bool rename(const QByteArray &from, const QByteArray &to) override;
+    bool setPermissions(std::FILE *file, quint32 bits) override;
+    bool linkTarget(const QByteArray &path, QByteArray &target) override;
     bool identify(std::FILE *file, FileIdentity &identity) override;
     bool identify(const QByteArray &path, FileIdentity &identity) override;
 
 private:
-    bool fails();
+    bool fails(const char *call);
 
     int failAt = 0;
     bool failAlways = false;

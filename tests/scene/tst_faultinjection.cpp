@@ -71,6 +71,19 @@ public:
     }
     qint64 size(std::FILE *file) override { return fails("size") ? -1 : SceneIo::size(file); }
     bool remove(const QByteArray &path) override { return !fails("remove") && SceneIo::remove(path); }
+    bool sync(std::FILE *file) override { return !fails("sync") && SceneIo::sync(file); }
+    bool rename(const QByteArray &from, const QByteArray &to) override
+    {
+        return !fails("rename") && SceneIo::rename(from, to);
+    }
+    bool setPermissions(std::FILE *file, quint32 bits) override
+    {
+        return !fails("setPermissions") && SceneIo::setPermissions(file, bits);
+    }
+    bool linkTarget(const QByteArray &path, QByteArray &target) override
+    {
+        return !fails("linkTarget") && SceneIo::linkTarget(path, target);
+    }
     bool identify(std::FILE *file, FileIdentity &identity) override
     {
         return !fails("identify") && SceneIo::identify(file, identity);

@@ -1,3 +1,4 @@
+#include "failingio.h"
 #include "listingspy.h"
 #include "scenebuilder.h"
 #include "sceneedit.h"
@@ -6,11 +7,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -29,6 +33,29 @@ public:
         return !full && SceneIo::write(file, data, size);
     }
 };
+
+// Another program that acts on the export's target while the new fragment is
+// being forced onto the disk.
+class MeddlingIo : public SceneIo
+{
+public:
+    std::function<void()> meddle;
+    bool sync(std::FILE *file) override
+    {
+        if (meddle)
+            std::exchange(meddle, nullptr)();
+        return SceneIo::sync(file);
+    }
+};
+
+// Every entry of a folder, hidden ones included.
+QStringList entriesOf(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                               | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
 
 } // namespace
 
@@ -55,9 +82,20 @@ private slots:
     void otherNamesOfOwnFiles();
     void failedExportLeavesOldTarget_data();
     void failedExportLeavesOldTarget();
+    void failedExportAtEveryCall_data();
+    void failedExportAtEveryCall();
+    void exportThroughSymbolicLink_data();
+    void exportThroughSymbolicLink();
+    void replacedFragmentKeepsItsPermissions();
+    void targetChangedDuringExport_data();
+    void targetChangedDuringExport();
+    void behaviourNeedsAnEnemyWithScript_data();
+    void behaviourNeedsAnEnemyWithScript();
 
 private:
     QString path(const char *name) const { return dir.filePath(QString::fromLatin1(name)); }
+    // An empty folder of its own, to see every file an operation leaves.
+    QString freshFolder(const char *name) const;
     static QByteArray native(const QString &p) { return QFile::encodeName(p); }
     QTemporaryDir dir;
 };
@@ -65,6 +103,14 @@ private:
 void tst_SceneFragment::init()
 {
     QVERIFY(dir.isValid());
+}
+
+QString tst_SceneFragment::freshFolder(const char *name) const
+{
+    const QString folder = path(name);
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
 }
 
 void tst_SceneFragment::objectRoundTrip()
@@ -210,6 +256,12 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
         QVERIFY2(!model.import_defobj_full(target.constData()), name);
         QVERIFY2(!model.import_defobj_script_behavior(2, target.constData()), name);
     }
+    // A link whose own name lies elsewhere, leading to a missing file there.
+    QVERIFY(QFile::link(work.filePath(QStringLiteral("new.vtr")), path("into-work.vtr")));
+    QVERIFY(!model.export_sector_full(1, native(path("into-work.vtr")).constData()));
+    QVERIFY2(model.errorString().contains(QStringLiteral("work folder")),
+             qPrintable(model.errorString()));
+    QVERIFY(QFileInfo(path("into-work.vtr")).isSymLink());
     QVERIFY(!QFile::exists(work.filePath(QStringLiteral("new.vtr"))));
     QCOMPARE(readFile(work.filePath(QStringLiteral("sectorlist.dat"))), index);
     QCOMPARE(readFile(path("scene2.bin")), before);
@@ -435,26 +487,343 @@ void tst_SceneFragment::failedExportLeavesOldTarget_data()
     QTest::newRow("file that was there") << true;
 }
 
-// A failed export removes only a file it made itself.
+// A disk that fills up part-way through an export: the old fragment is
+// still whole, and nothing the export made is left behind.
 void tst_SceneFragment::failedExportLeavesOldTarget()
 {
     QFETCH(bool, existed);
 
-    QVERIFY(writeFile(path("scene2.bin"), build(sampleScene())));
-    const QString target = path("out.vtr");
-    QFile::remove(target);
+    const QString folder = freshFolder("full");
+    const QString scene = folder + QStringLiteral("/scene2.bin");
+    QVERIFY(writeFile(scene, build(sampleScene())));
+    const QString target = folder + QStringLiteral("/out.vtr");
     if (existed)
         QVERIFY(writeFile(target, "the user's own notes"));
+    const QStringList before = entriesOf(folder);
     FullDiskIo io;
-    sceneedit model(native(path("scene2.bin")).constData(), nullptr, nullptr, &io);
+    sceneedit model(native(scene).constData(), nullptr, nullptr, &io);
     ListingSpy spy(&model);
     QVERIFY(spy.regenerate());
 
     io.full = true;
     QVERIFY(!model.export_sector_full(1, native(target).constData()));
-    QCOMPARE(QFile::exists(target), existed);
-    QCOMPARE(model.errorString().contains(QStringLiteral("existed before; it was emptied")),
+    QCOMPARE(entriesOf(folder), before);
+    if (existed)
+        QCOMPARE(readFile(target), QByteArray("the user's own notes"));
+    QCOMPARE(model.errorString().contains(QStringLiteral("\"%1\" was left as it was.").arg(target)),
              existed);
+    QVERIFY2(!model.errorString().contains(QStringLiteral("emptied")),
+             qPrintable(model.errorString()));
+
+    // Once there is room again the same export replaces the old fragment.
+    io.full = false;
+    QVERIFY2(model.export_sector_full(1, native(target).constData()),
+             qPrintable(model.errorString()));
+    QCOMPARE(readFile(target), objectRecord(sampleScene().objects[0]));
+    QCOMPARE(entriesOf(folder), (QStringList{"out.vtr", "scene2.bin"}));
+}
+
+void tst_SceneFragment::failedExportAtEveryCall_data()
+{
+    QTest::addColumn<int>("kind"); // 0 object, 1 definition, 2 behaviour
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<bool>("always");
+
+    const char *const kinds[] = {"object", "definition", "behaviour"};
+    for (int kind = 0; kind < 3; ++kind) {
+        for (const bool existed : {true, false}) {
+            for (const bool always : {false, true}) {
+                QTest::addRow("%s onto %s, %s", kinds[kind],
+                              existed ? "an old fragment" : "a new name",
+                              always ? "fails from then on" : "fails once")
+                    << kind << existed << always;
+            }
+        }
+    }
+}
+
+// Whichever file call of an export fails, an old fragment under the name
+// stays byte for byte, and the only file the export made goes again (or,
+// when even its removal fails, the message names it).
+void tst_SceneFragment::failedExportAtEveryCall()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, existed);
+    QFETCH(bool, always);
+
+    const QString folder = freshFolder("every-call");
+    const QString scene = folder + QStringLiteral("/scene2.bin");
+    const Scene s = sampleScene();
+    const QByteArray sceneBytes = build(s);
+    QVERIFY(writeFile(scene, sceneBytes));
+    const QString target = folder + QStringLiteral("/out.vtr");
+    const QByteArray old("an older fragment, longer than the new one may be ....");
+    const QByteArray fragment = kind == 0   ? objectRecord(s.objects[0])
+                                : kind == 1 ? definitionRecord(s.definitions[1])
+                                            : behaviourBlock(s.definitions[1]);
+    const QStringList expectedFiles = existed ? QStringList{"out.vtr", "scene2.bin"}
+                                              : QStringList{"scene2.bin"};
+    QSet<QByteArray> failedCalls;
+    int n = 1;
+    for (;; ++n) {
+        QVERIFY2(n < 1000, "the export does not finish");
+        QFile::remove(target);
+        if (existed)
+            QVERIFY(writeFile(target, old));
+        const QString where = QStringLiteral("call %1").arg(n);
+        FailingIo io;
+        sceneedit model(native(scene).constData(), nullptr, nullptr, &io);
+        ListingSpy spy(&model);
+        QVERIFY(spy.regenerate());
+
+        const QByteArray name = native(target);
+        io.arm(n, always);
+        const bool ok = kind == 0   ? model.export_sector_full(1, name.constData())
+                        : kind == 1 ? model.export_defobj_full(2, name.constData())
+                                    : model.export_defobj_script_behavior(2, name.constData());
+        const int failed = io.failed;
+        io.disarm();
+        QCOMPARE(readFile(scene), sceneBytes);
+        if (failed == 0) {
+            QVERIFY2(ok, qPrintable(model.errorString()));
+            QCOMPARE(readFile(target), fragment);
+            QCOMPARE(entriesOf(folder), (QStringList{"out.vtr", "scene2.bin"}));
+            break;
+        }
+        failedCalls.insert(io.firstFailed);
+        if (ok) {
+            // Only a call whose failure costs nothing may go unreported.
+            QVERIFY2(readFile(target) == fragment, qPrintable(where));
+            continue;
+        }
+        const QString error = model.errorString();
+        QVERIFY2(!error.isEmpty() && !error.contains(QStringLiteral("emptied")),
+                 qPrintable(where + QStringLiteral(": ") + error));
+        if (existed)
+            QVERIFY2(readFile(target) == old, qPrintable(where + QStringLiteral(": ") + error));
+        else
+            QVERIFY2(!QFile::exists(target), qPrintable(where + QStringLiteral(": ") + error));
+        QStringList left = entriesOf(folder);
+        for (const QString &expected : expectedFiles)
+            left.removeOne(expected);
+        if (!always)
+            QVERIFY2(left.isEmpty(), qPrintable(where + QStringLiteral(": left ")
+                                                + left.join(QStringLiteral(", "))));
+        for (const QString &stray : left) {
+            QVERIFY2(error.contains(stray), qPrintable(where + QStringLiteral(": ") + error));
+            QVERIFY(QFile::remove(folder + QLatin1Char('/') + stray));
+        }
+    }
+    // Each step of the replacement was among the calls that failed.
+    QStringList steps{"linkTarget", "identify", "open", "write", "sync", "close", "rename"};
+    if (existed)
+        steps << QStringLiteral("setPermissions");
+    for (const QString &step : steps)
+        QVERIFY2(failedCalls.contains(step.toLatin1()), qPrintable(step));
+    qInfo("%d calls", n - 1);
+}
+
+void tst_SceneFragment::exportThroughSymbolicLink_data()
+{
+    QTest::addColumn<QString>("linkTo");    // what the link holds
+    QTest::addColumn<QString>("reached");   // the file it leads to, in the test's folder
+    QTest::addColumn<bool>("existed");
+
+    QTest::newRow("relative link") << "real.vtr" << "real.vtr" << true;
+    QTest::newRow("relative link into another folder") << "other/real.vtr" << "other/real.vtr"
+                                                       << true;
+    QTest::newRow("absolute link") << "@/other/real.vtr" << "other/real.vtr" << true;
+    QTest::newRow("link to a link") << "second.vtr" << "other/real.vtr" << true;
+    QTest::newRow("link to a missing file") << "other/new.vtr" << "other/new.vtr" << false;
+}
+
+// The link stays the user's own: it keeps pointing where it pointed, and the
+// file it leads to gets the new fragment.
+void tst_SceneFragment::exportThroughSymbolicLink()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("symbolic links are followed by the system itself there");
+#endif
+    QFETCH(QString, linkTo);
+    QFETCH(QString, reached);
+    QFETCH(bool, existed);
+
+    const QString folder = freshFolder("links");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/other")));
+    const QString scene = folder + QStringLiteral("/scene2.bin");
+    QVERIFY(writeFile(scene, build(sampleScene())));
+    if (existed)
+        QVERIFY(writeFile(folder + QLatin1Char('/') + reached, "old fragment"));
+    linkTo.replace(QLatin1Char('@'), folder);
+    const QString link = folder + QStringLiteral("/link.vtr");
+    QVERIFY(QFile::link(linkTo, link));
+    QVERIFY(QFile::link(QStringLiteral("other/real.vtr"), folder + QStringLiteral("/second.vtr")));
+
+    const QStringList filesBefore = entriesOf(folder);
+    const QStringList otherBefore = entriesOf(folder + QStringLiteral("/other"));
+
+    sceneedit model(native(scene).constData());
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+    QVERIFY2(model.export_defobj_full(2, native(link).constData()),
+             qPrintable(model.errorString()));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFile(link).symLinkTarget(), QDir(folder).absoluteFilePath(linkTo));
+    QCOMPARE(readFile(folder + QLatin1Char('/') + reached),
+             definitionRecord(sampleScene().definitions[1]));
+    QStringList otherAfter = otherBefore;
+    if (!existed)
+        otherAfter = QStringList{QFileInfo(reached).fileName()};
+    QCOMPARE(entriesOf(folder), filesBefore);
+    QCOMPARE(entriesOf(folder + QStringLiteral("/other")), otherAfter);
+}
+
+// The new file takes over the permission bits of the file it replaces; a
+// private fragment stays private.
+void tst_SceneFragment::replacedFragmentKeepsItsPermissions()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("permission bits are a Unix facility");
+#else
+    const QString folder = freshFolder("modes");
+    const QString scene = folder + QStringLiteral("/scene2.bin");
+    QVERIFY(writeFile(scene, build(sampleScene())));
+    sceneedit model(native(scene).constData());
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+    const QString target = folder + QStringLiteral("/out.vtr");
+    for (const mode_t mode : {mode_t(0600), mode_t(0640), mode_t(0755), mode_t(0444)}) {
+        QVERIFY(writeFile(target, "old"));
+        QVERIFY(::chmod(native(target).constData(), mode) == 0);
+        QVERIFY2(model.export_sector_full(1, native(target).constData()),
+                 qPrintable(model.errorString()));
+        struct stat info {};
+        QVERIFY(::stat(native(target).constData(), &info) == 0);
+        QCOMPARE(info.st_mode & 07777, mode);
+        QCOMPARE(readFile(target), objectRecord(sampleScene().objects[0]));
+        QVERIFY(::chmod(native(target).constData(), 0644) == 0);
+    }
+#endif
+}
+
+void tst_SceneFragment::targetChangedDuringExport_data()
+{
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<QString>("meddling");
+
+    QTest::newRow("old fragment replaced by another file") << true << "replace";
+    QTest::newRow("old fragment written to") << true << "write";
+    QTest::newRow("old fragment removed") << true << "remove";
+    QTest::newRow("another program's file under the new name") << false << "replace";
+    QTest::newRow("scene file linked under the new name") << false << "link";
+}
+
+// What the export replaces must be what it checked: a file that another
+// program put under the name or changed meanwhile is left alone.
+void tst_SceneFragment::targetChangedDuringExport()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("hard links are made with POSIX calls here");
+#else
+    QFETCH(bool, existed);
+    QFETCH(QString, meddling);
+
+    const QString folder = freshFolder("meddled");
+    const QString scene = folder + QStringLiteral("/scene2.bin");
+    const QByteArray sceneBytes = build(sampleScene());
+    QVERIFY(writeFile(scene, sceneBytes));
+    const QString target = folder + QStringLiteral("/out.vtr");
+    if (existed)
+        QVERIFY(writeFile(target, "old fragment"));
+    MeddlingIo io;
+    sceneedit model(native(scene).constData(), nullptr, nullptr, &io);
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+
+    QByteArray meanwhile;
+    io.meddle = [&] {
+        if (meddling == QLatin1String("write")) {
+            meanwhile = "old fragment, edited";
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::Append) && file.write(", edited") == 8);
+            return;
+        }
+        QFile::remove(target);
+        if (meddling == QLatin1String("replace")) {
+            meanwhile = "another program's file";
+            QVERIFY(writeFile(target, meanwhile));
+        } else if (meddling == QLatin1String("link")) {
+            QVERIFY(::link(native(scene).constData(), native(target).constData()) == 0);
+            meanwhile = sceneBytes;
+        }
+    };
+    QVERIFY(!model.export_sector_full(1, native(target).constData()));
+    QVERIFY2(model.errorString().contains(QStringLiteral("during the export")),
+             qPrintable(model.errorString()));
+    QCOMPARE(QFile::exists(target), !meanwhile.isEmpty());
+    if (!meanwhile.isEmpty())
+        QCOMPARE(readFile(target), meanwhile);
+    QCOMPARE(readFile(scene), sceneBytes);
+    QStringList expected{"scene2.bin"};
+    if (!meanwhile.isEmpty())
+        expected.prepend(QStringLiteral("out.vtr"));
+    QCOMPARE(entriesOf(folder), expected);
+#endif
+}
+
+void tst_SceneFragment::behaviourNeedsAnEnemyWithScript_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("reason");
+
+    // In a type-5 definition the first bytes hold its script length.
+    for (const bool import : {true, false}) {
+        const char *what = import ? "import" : "export";
+        QTest::addRow("%s, type 5", what) << import << 1 << "\"StartScript\" is of type 5";
+        QTest::addRow("%s, type 4", what) << import << 3 << "\"Barrel\" is of type 4";
+        QTest::addRow("%s, type 12", what) << import << 6 << "\"Door\" is of type 12";
+    }
+}
+
+// Only a type-27 definition has a behaviour block; the model refuses any
+// other, whoever calls it.
+void tst_SceneFragment::behaviourNeedsAnEnemyWithScript()
+{
+    QFETCH(bool, import);
+    QFETCH(int, entry);
+    QFETCH(QString, reason);
+
+    const QString folder = freshFolder("behaviour");
+    const QString scene = folder + QStringLiteral("/scene2.bin");
+    const QByteArray sceneBytes = build(sampleScene());
+    QVERIFY(writeFile(scene, sceneBytes));
+    const QString block = folder + QStringLiteral("/block.vtr");
+    QVERIFY(writeFile(block, QByteArray(79, 'A')));
+    const QString fresh = folder + QStringLiteral("/fresh.vtr");
+    sceneedit model(native(scene).constData());
+    ListingSpy spy(&model);
+    QVERIFY(spy.regenerate());
+
+    // An export is tried onto an existing fragment and onto a new name.
+    const QStringList targets = import ? QStringList{block} : QStringList{block, fresh};
+    for (const QString &target : targets) {
+        const QByteArray name = native(target);
+        QVERIFY(import ? !model.import_defobj_script_behavior(entry, name.constData())
+                       : !model.export_defobj_script_behavior(entry, name.constData()));
+        QVERIFY2(model.errorString().contains(reason)
+                     && model.errorString().contains(QStringLiteral("type 27"))
+                     && model.errorString().contains(QStringLiteral("othing was written")),
+                 qPrintable(model.errorString()));
+        QCOMPARE(readFile(scene), sceneBytes);
+        QCOMPARE(readFile(block), QByteArray(79, 'A'));
+        QCOMPARE(entriesOf(folder), (QStringList{"block.vtr", "scene2.bin"}));
+    }
+    // The model goes on, and the file still opens.
+    QVERIFY(import ? model.import_defobj_script_behavior(2, native(block).constData())
+                   : model.export_defobj_script_behavior(2, native(fresh).constData()));
+    sceneedit reopened(native(scene).constData());
+    QVERIFY2(reopened.isOpen(), qPrintable(reopened.errorString()));
 }
 
 QTEST_GUILESS_MAIN(tst_SceneFragment)

@@ -298,7 +298,7 @@ void tst_SceneWrite::writesThatWouldCorruptAreRefused_data()
     QTest::newRow("index the walk never announced") << 4 << "entry index 2";
     QTest::newRow("write before listing again") << 5 << "list them again";
     QTest::newRow("model of an object without one") << 6 << "no model name";
-    QTest::newRow("behaviour into a short definition") << 7 << "fewer than the 79";
+    QTest::newRow("behaviour into a definition of type 4") << 7 << "is of type 4";
     QTest::newRow("script with data behind it") << 8 << "besides a script";
     QTest::newRow("no text") << 9 << "no text";
 }
@@ -430,10 +430,18 @@ void tst_SceneWrite::scriptReads()
     bool ok = false;
     QCOMPARE(model.read_defobj_script(index, &ok), script);
     QVERIFY(ok);
-    // A script write on a type without a script changes nothing.
-    QVERIFY(model.write_defobj_script(index, "", -qint32(script.size())) || script.isEmpty());
-    if (script.startsWith(QLatin1String("VANTOREDITOR")))
+    // A script write on a type without a script is refused, not taken as
+    // done, and changes nothing.
+    const bool written = model.write_defobj_script(index, "", -qint32(script.size()));
+    if (script.startsWith(QLatin1String("VANTOREDITOR"))) {
+        QVERIFY(!written);
+        QVERIFY2(model.errorString().contains(QStringLiteral("which carries no script; nothing "
+                                                             "was written")),
+                 qPrintable(model.errorString()));
         QCOMPARE(readFile(path), before);
+    } else {
+        QVERIFY2(written, qPrintable(model.errorString()));
+    }
 }
 
 void tst_SceneWrite::placementRead()

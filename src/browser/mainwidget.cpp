@@ -328,6 +328,8 @@ bool MainWidget::event(QEvent *event)
 
 void MainWidget::OpenFile()
 {
+    // A file info keeps its first answers; the file may have gone since.
+    currentFile.refresh();
     const QString start =
         currentFile.exists() && currentFile.isFile() ? currentFile.path() : QStringLiteral("./");
     currentFile = QFileInfo(QFileDialog::getOpenFileName(nullptr, QString(), start,
@@ -350,6 +352,8 @@ void MainWidget::OpenFile()
 
 void MainWidget::ReopenFile()
 {
+    // The file may have been deleted or replaced since it was last looked at.
+    recentFile.refresh();
     if (!recentFile.exists() || !recentFile.isFile()) {
         reopenAction->setEnabled(false);
         reopenButton->setEnabled(false);

@@ -110,7 +110,8 @@ protected:
     // Text typed into editor windows and not applied is settled first.
     void closeEvent(QCloseEvent *event) override;
     // The tab widget does not announce its front page when first shown, so
-    // the page switch for it runs here once.
+    // the page switch for it runs here once. The minimum size is fitted to
+    // the screen the window is shown on.
     void showEvent(QShowEvent *event) override;
     // Menu items without a status tip send an empty one; it must not wipe
     // the message the status bar shows.
@@ -138,6 +139,7 @@ private:
     bool fillLists();
     void regenerateLists();
     void makeCentral(QWidget *widget);
+    void fitMinimumToScreen();
 
     [[nodiscard]] QString scriptOrUnknown(QTreeWidgetItem *item);
     void reportModelError(const QString &what);

@@ -49,6 +49,14 @@ protected:
         auto *editor = qobject_cast<QWidget *>(object);
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
+            // The toolkit would take Tab on to the neighbouring row and open
+            // an editor there; a rename is of one row and only F2 starts it,
+            // so Tab drops the edit as Escape does.
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                if (editor)
+                    emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                return true;
+            }
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 // The toolkit commits a moment later, once the editor has
                 // seen the key; a swallowed key commits nothing.
@@ -96,15 +104,39 @@ void EntryList::startRename(QTreeWidgetItem *item)
     if (!item || item->treeWidget() != this || item->isHidden() || state() == EditingState)
         return;
     scrollToItem(item);
+    renaming = QPersistentModelIndex(indexFromItem(item, 0));
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     editItem(item, 0);
+    // The toolkit may refuse to open the editor; the row must not stay
+    // editable for a later move of the toolkit's own.
+    if (state() != EditingState)
+        endRename();
+}
+
+void EntryList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Moving on to edit the next or previous row is the toolkit's idea of a
+    // Tab; here no editor opens without F2.
+    if (hint == QAbstractItemDelegate::EditNextItem
+        || hint == QAbstractItemDelegate::EditPreviousItem)
+        hint = QAbstractItemDelegate::NoHint;
+    QTreeWidget::closeEditor(editor, hint);
+    endRename();
+}
+
+void EntryList::endRename()
+{
+    if (QTreeWidgetItem *item = itemFromIndex(renaming))
+        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    renaming = QPersistentModelIndex();
 }
 
 void EntryList::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && state() != EditingState) {
-        if (QTreeWidgetItem *item = currentItem()) {
+        // A row the filter hides opens nothing: the user cannot see it.
+        if (QTreeWidgetItem *item = currentItem(); item && !item->isHidden()) {
             emit returnPressed(item);
             event->accept();
             return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCollator>
+#include <QPersistentModelIndex>
 #include <QTreeWidget>
 
 class QKeyEvent;
@@ -33,10 +34,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // However the editor closes, its row is read-only again.
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     friend class RenameDelegate;
     void commitRename(const QModelIndex &index, const QString &text);
+    void endRename();
 
     QCollator textOrder;
+    // The row whose rename is open; only it is editable meanwhile.
+    QPersistentModelIndex renaming;
 };

@@ -15,10 +15,13 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QSpinBox>
 
 #include "filterlistdialog_icon.xpm"
+
+#include <algorithm>
 
 namespace {
 
@@ -248,10 +251,69 @@ void FilterListDialog::languageChange()
     // One type is always selected; after a refill that is "All Types".
     listBoxType->setCurrentRow(0);
     // The list is as wide as its longest entry, so no type is shown cut.
-    listBoxType->setMinimumWidth(listBoxType->sizeHintForColumn(0)
-                                 + 2 * listBoxType->frameWidth()
-                                 + listBoxType->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
-                                                                     nullptr, listBoxType));
+    wholeTypesWidth = listBoxType->sizeHintForColumn(0) + 2 * listBoxType->frameWidth()
+                      + listBoxType->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                          listBoxType);
+    listBoxType->setMinimumWidth(wholeTypesWidth);
+    if (isVisible())
+        fitToScreen();
+}
+
+void FilterListDialog::setVisible(bool visible)
+{
+    if (visible)
+        fitToScreen();
+    QDialog::setVisible(visible);
+}
+
+// With a large desktop font the form can grow wider than a small screen, and
+// its buttons would lie beyond the edge. Where it does not fit, the type list
+// narrows first and scrolls sideways (the codes in front stay in view); if
+// that is not enough, the hint wraps into the width of the boxes above it.
+void FilterListDialog::fitToScreen()
+{
+    const QScreen *where = parentWidget() ? parentWidget()->screen() : screen();
+    labelHint->setWordWrap(false);
+    labelHint->setMaximumWidth(QWIDGETSIZE_MAX);
+    listBoxType->setMinimumWidth(wholeTypesWidth);
+    if (!where)
+        return;
+    // Until the window manager has framed the dialog, its frame is taken to
+    // be as wide as the main window's.
+    int frame = frameGeometry().width() - geometry().width();
+    if (frame <= 0 && parentWidget())
+        frame = parentWidget()->frameGeometry().width() - parentWidget()->width();
+    if (frame <= 0)
+        frame = 2 * style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    const int room = where->availableGeometry().width() - frame;
+    // The grid keeps the sizes the two boxes had; a changed list or hint
+    // inside them must reach it before the dialog's size is worked out.
+    const auto relayout = [this] {
+        buttonGroupType->updateGeometry();
+        groupBoxHint->updateGeometry();
+        FilterListDialogLayout->invalidate();
+        FilterListDialogLayout->activate();
+    };
+    relayout();
+    int excess = sizeHint().width() - room;
+    if (excess <= 0)
+        return;
+    // Narrower than its first entry the list would show no whole word.
+    const int narrowest = listBoxType->fontMetrics().horizontalAdvance(listBoxType->item(0)->text())
+                          + 2 * listBoxType->frameWidth()
+                          + listBoxType->style()->pixelMetric(QStyle::PM_ScrollBarExtent,
+                                                              nullptr, listBoxType);
+    listBoxType->setMinimumWidth(std::max(narrowest, wholeTypesWidth - excess));
+    relayout();
+    excess = sizeHint().width() - room;
+    if (excess <= 0)
+        return;
+    const int besideHint = groupBoxHint->sizeHint().width() - labelHint->sizeHint().width();
+    const int column =
+        std::max(buttonGroupName->sizeHint().width(), buttonGroupID->sizeHint().width());
+    labelHint->setWordWrap(true);
+    labelHint->setMaximumWidth(std::max(column - besideHint, labelHint->minimumSizeHint().width()));
+    relayout();
 }
 
 void FilterListDialog::emitFilter()

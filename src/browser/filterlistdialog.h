@@ -42,6 +42,9 @@ public:
     QGroupBox *buttonGroupType;
     QListWidget *listBoxType;
 
+    // Fitted to the screen it opens on before it is shown.
+    void setVisible(bool visible) override;
+
 signals:
     // Name text, name mode (0 starts with, 1 contains, 2 ends with), lowest
     // ID, highest ID, type code; -1 leaves a test out.
@@ -67,4 +70,8 @@ protected:
 private:
     void tabToCheckedMode();
     void keepTypeSelected();
+    void fitToScreen();
+
+    // The type list's width with its longest entry shown whole.
+    int wholeTypesWidth = 0;
 };

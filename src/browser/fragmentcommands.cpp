@@ -33,7 +33,7 @@ void FragmentCommands::importFragment(Fragment kind)
     if (!scene())
         return;
     QTreeWidget *definitions = window->listTab->objectDefinitionsTree;
-    if (kind == Fragment::Behavior && !isBehaviorRow(definitions->currentItem())) {
+    if (kind == Fragment::Behavior && !isBehaviorRow(ListTab::shownCurrentRow(definitions))) {
         QMessageBox::information(
             window, MainWidget::tr("Error"),
             MainWidget::tr("You must select an Enemy with Script. They are Type 27."));
@@ -51,7 +51,10 @@ void FragmentCommands::importFragment(Fragment kind)
         return;
     const QByteArray file = QFile::encodeName(path);
     if (kind == Fragment::Behavior) {
-        const int index = entrycolumns::entryIndexOf(definitions->currentItem());
+        const QTreeWidgetItem *row = ListTab::shownCurrentRow(definitions);
+        if (!isBehaviorRow(row))
+            return;
+        const int index = entrycolumns::entryIndexOf(row);
         if (!WaitCursor::during(
                 [&] { return scene()->import_defobj_script_behavior(index, file.constData()); }))
             window->reportModelError(MainWidget::tr("The behavior could not be imported."));
@@ -83,23 +86,28 @@ void FragmentCommands::exportFragment(Fragment kind)
     QTreeWidget *list = kind == Fragment::Sector
                             ? static_cast<QTreeWidget *>(listTab->objectsTree)
                             : static_cast<QTreeWidget *>(listTab->objectDefinitionsTree);
-    if (kind == Fragment::Behavior && !isBehaviorRow(list->currentItem())) {
+    // A row the filter hides, or none at all, leaves nothing the user could
+    // have meant to export; the type of a row they cannot see is no answer.
+    const QTreeWidgetItem *current = ListTab::shownCurrentRow(list);
+    if (!current) {
+        QMessageBox::information(window, MainWidget::tr("Error"),
+                                 MainWidget::tr("Please select the entry to export first."));
+        return;
+    }
+    if (kind == Fragment::Behavior && !isBehaviorRow(current)) {
         QMessageBox::information(
             window, MainWidget::tr("Error"),
             MainWidget::tr("You must select an Enemy with Script. They are Type 27."));
         return;
     }
-    if (!list->currentItem()) {
-        QMessageBox::information(window, MainWidget::tr("Error"),
-                                 MainWidget::tr("Please select the entry to export first."));
-        return;
-    }
     const QString path = QFileDialog::getSaveFileName(window, MainWidget::tr("Choose a filename."),
                                                       QStringLiteral("./"),
                                                       MainWidget::tr("Vantor Files( *.vtr )"));
-    if (path.isEmpty() || !scene())
+    // The dialog runs the event loop: the file may have been closed meanwhile.
+    const QTreeWidgetItem *row = ListTab::shownCurrentRow(list);
+    if (path.isEmpty() || !scene() || !row)
         return;
-    const int index = entrycolumns::entryIndexOf(list->currentItem());
+    const int index = entrycolumns::entryIndexOf(row);
     const QByteArray file = QFile::encodeName(path);
     const bool ok = kind == Fragment::Behavior
                         ? scene()->export_defobj_script_behavior(index, file.constData())

@@ -253,6 +253,14 @@ QTreeWidgetItem *ListTab::rowOfEntry(QTreeWidget *list, int entryIndex)
     return nullptr;
 }
 
+QTreeWidgetItem *ListTab::shownCurrentRow(const QTreeWidget *list)
+{
+    // A filtered-away row stays current in the toolkit's list, but the user
+    // no longer sees which entry that is.
+    QTreeWidgetItem *item = list ? list->currentItem() : nullptr;
+    return item && !item->isHidden() ? item : nullptr;
+}
+
 void ListTab::makeCurrent(QTreeWidget *list, int entryIndex)
 {
     if (QTreeWidgetItem *item = rowOfEntry(list, entryIndex)) {

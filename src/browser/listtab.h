@@ -32,6 +32,9 @@ public:
     void makeCurrent(QTreeWidget *list, int entryIndex);
     // The row of entryIndex in list, null when it has none.
     [[nodiscard]] static QTreeWidgetItem *rowOfEntry(QTreeWidget *list, int entryIndex);
+    // The current row of list as far as a command may act on it: null when
+    // there is none or the filter hides it.
+    [[nodiscard]] static QTreeWidgetItem *shownCurrentRow(const QTreeWidget *list);
 
 public slots:
     void addScriptListItem(int index, char *name, long type, int listKind);

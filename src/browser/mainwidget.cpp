@@ -29,13 +29,16 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 
 #include <utility>
 
@@ -69,7 +72,8 @@ MainWidget::MainWidget(QWidget *parent, const char *name, Qt::WindowFlags f)
     closeIcon = QPixmap(closeicon_xpm);
     windowIcon = QPixmap(windowicon_xpm);
 
-    setMinimumSize(800, 600);
+    // 800 x 600, or less where the screen is smaller.
+    fitMinimumToScreen();
     // No catalogue is installed yet, so the caption always stays English.
     setWindowTitle(tr("Vantor scene2.bin Editor :: 1.2"));
     setWindowIcon(QIcon(windowIcon));
@@ -296,13 +300,37 @@ void MainWidget::closeEvent(QCloseEvent *event)
 void MainWidget::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    fitMinimumToScreen();
     if (!firstShowDone) {
         firstShowDone = true;
+        if (QWindow *handle = windowHandle())
+            connect(handle, &QWindow::screenChanged, this, &MainWidget::fitMinimumToScreen);
         setMiddleWidget(listTab->currentWidget());
         // Before the first show the dock area has no size of its own yet and
         // the toolkit drops the width asked for; from here on it keeps it.
         resizeDocks({listDock}, {310}, Qt::Horizontal);
     }
+}
+
+// 800 x 600 is the size the window returns to when it is restored. With
+// large fonts the toolkit counts in larger pixels, and on a small screen (a
+// 1366 x 768 laptop at 150 %) that size reaches past the bottom of the screen,
+// taking the panel's Apply buttons with it. The minimum therefore never asks
+// for more than the screen offers; the panel scrolls instead.
+void MainWidget::fitMinimumToScreen()
+{
+    const QScreen *where = screen();
+    if (!where)
+        return;
+    // The title bar and the bottom border count; the side borders are a few
+    // pixels that a window at the screen's edge may lose without harm. Until
+    // the window manager has framed the window its frame is unknown, and a
+    // title bar is what it will take at least.
+    int frame = frameGeometry().height() - geometry().height();
+    if (frame <= 0)
+        frame = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize room = where->availableGeometry().size() - QSize(0, frame);
+    setMinimumSize(QSize(800, 600).boundedTo(room.expandedTo(QSize(0, 0))));
 }
 
 bool MainWidget::event(QEvent *event)
@@ -328,6 +356,8 @@ bool MainWidget::event(QEvent *event)
 
 void MainWidget::OpenFile()
 {
+    // A file info keeps its first answers; the file may have gone since.
+    currentFile.refresh();
     const QString start =
         currentFile.exists() && currentFile.isFile() ? currentFile.path() : QStringLiteral("./");
     currentFile = QFileInfo(QFileDialog::getOpenFileName(nullptr, QString(), start,
@@ -348,6 +378,8 @@ void MainWidget::OpenFile()
 
 void MainWidget::ReopenFile()
 {
+    // The file may have been deleted or replaced since it was last looked at.
+    recentFile.refresh();
     if (!recentFile.exists() || !recentFile.isFile()) {
         reopenAction->setEnabled(false);
         reopenButton->setEnabled(false);

@@ -113,7 +113,8 @@ protected:
     // Text typed into editor windows and not applied is settled first.
     void closeEvent(QCloseEvent *event) override;
     // The tab widget does not announce its front page when first shown, so
-    // the page switch for it runs here once.
+    // the page switch for it runs here once. The minimum size is fitted to
+    // the screen the window is shown on.
     void showEvent(QShowEvent *event) override;
     // Menu items without a status tip send an empty one; it must not wipe
     // the message the status bar shows.
@@ -141,6 +142,7 @@ private:
     bool fillLists();
     void regenerateLists();
     void makeCentral(QWidget *widget);
+    void fitMinimumToScreen();
 
     // The definition's script, or for a type that carries none the notice
     // shown in its place (`scriptless` then set); null when it cannot be read.

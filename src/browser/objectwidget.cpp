@@ -7,44 +7,57 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
+#include <QVBoxLayout>
 
 ObjectWidget::ObjectWidget(QWidget *parent, const char *name) : QWidget(parent)
 {
     if (name)
         setObjectName(QLatin1String(name));
 
-    auto *grid = new QGridLayout(this);
+    // With large fonts on a small screen the fields need more room than the
+    // window has: they scroll, so that every field and both Apply buttons
+    // stay within reach instead of the window growing past the screen.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setWidgetResizable(true);
+    outer->addWidget(scrollArea);
+    auto *fields = new QWidget(scrollArea);
+
+    auto *grid = new QGridLayout(fields);
     grid->setContentsMargins(5, 5, 5, 5);
     grid->setSpacing(5);
 
-    titleLabel = new QLabel(tr("No Object Selected"), this);
-    auto *coordinatesLabel = new QLabel(tr("Coordinates: "), this);
-    auto *rotationLabel = new QLabel(tr("Rotation: "), this);
-    auto *scalingLabel = new QLabel(tr("Scaling: "), this);
-    auto *sectorLabel = new QLabel(tr("Sector: "), this);
-    auto *modelLabel = new QLabel(tr("Model: "), this);
+    titleLabel = new QLabel(tr("No Object Selected"), fields);
+    auto *coordinatesLabel = new QLabel(tr("Coordinates: "), fields);
+    auto *rotationLabel = new QLabel(tr("Rotation: "), fields);
+    auto *scalingLabel = new QLabel(tr("Scaling: "), fields);
+    auto *sectorLabel = new QLabel(tr("Sector: "), fields);
+    auto *modelLabel = new QLabel(tr("Model: "), fields);
     titleLabel->setFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, false));
 
     // Creation order is the keyboard focus order.
-    coordinateXEdit = new QLineEdit(this);
-    coordinateYEdit = new QLineEdit(this);
-    coordinateZEdit = new QLineEdit(this);
-    rotation0Edit = new QLineEdit(this);
-    rotation1Edit = new QLineEdit(this);
-    rotation2Edit = new QLineEdit(this);
-    rotation3Edit = new QLineEdit(this);
-    scalingXEdit = new QLineEdit(this);
-    scalingYEdit = new QLineEdit(this);
-    scalingZEdit = new QLineEdit(this);
-    sectorEdit = new QLineEdit(this);
+    coordinateXEdit = new QLineEdit(fields);
+    coordinateYEdit = new QLineEdit(fields);
+    coordinateZEdit = new QLineEdit(fields);
+    rotation0Edit = new QLineEdit(fields);
+    rotation1Edit = new QLineEdit(fields);
+    rotation2Edit = new QLineEdit(fields);
+    rotation3Edit = new QLineEdit(fields);
+    scalingXEdit = new QLineEdit(fields);
+    scalingYEdit = new QLineEdit(fields);
+    scalingZEdit = new QLineEdit(fields);
+    sectorEdit = new QLineEdit(fields);
     // No command writes a sector: an editable field would take a change that
     // Apply then drops without a word. It can still be selected and copied.
     sectorEdit->setReadOnly(true);
     auto *spacer = new QSpacerItem(100, 20, QSizePolicy::Minimum, QSizePolicy::Minimum);
-    applyStandardButton = new QPushButton(tr("Apply"), this);
-    modelEdit = new QLineEdit(this);
-    applyModelButton = new QPushButton(tr("Apply"), this);
+    applyStandardButton = new QPushButton(tr("Apply"), fields);
+    modelEdit = new QLineEdit(fields);
+    applyModelButton = new QPushButton(tr("Apply"), fields);
 
     grid->addWidget(titleLabel, 1, 1, 1, 5);
     grid->addWidget(coordinatesLabel, 3, 1);
@@ -70,6 +83,7 @@ ObjectWidget::ObjectWidget(QWidget *parent, const char *name) : QWidget(parent)
     // Without a stretch the toolkit hands the spare height to every row,
     // which pulls the title away from the fields; it belongs below them.
     grid->setRowStretch(9, 1);
+    scrollArea->setWidget(fields);
 
     modelEdit->setMaxLength(fieldlimits::longestText);
 }

@@ -8,6 +8,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 // The property panel of the object selected in the objects list. It only
 // builds and resets its widgets; the main window fills and reads them.
@@ -36,6 +37,8 @@ public:
     QLineEdit *modelEdit;
     QString oldModel;
     QPushButton *applyModelButton;
+    // Holds the fields; it scrolls only when they do not fit.
+    QScrollArea *scrollArea;
 
     // The values and texts the ten edits were last filled with, so that an
     // Apply writes an untouched value back bit for bit instead of the

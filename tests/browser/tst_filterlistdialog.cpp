@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -127,7 +129,9 @@ void TestFilterListDialog::fitsAtDesktopFont_data()
 }
 
 // Every caption shows whole in the desktop's font, in every language, and
-// no box or button is drawn across another.
+// no box or button is drawn across another. The dialog lies on the screen it
+// opens on: with a large font on this 800-pixel screen the hint wraps and the
+// type list scrolls sideways rather than the dialog growing past the edge.
 void TestFilterListDialog::fitsAtDesktopFont()
 {
     QFETCH(QString, language);
@@ -157,6 +161,14 @@ void TestFilterListDialog::fitsAtDesktopFont()
         QCOMPARE(dialog.buttonCancel->text(), QStringLiteral("Abbrechen"));
     QVERIFY(dialog.width() >= 545);
     QVERIFY(dialog.height() >= 275);
+    const QRect screen = dialog.screen()->availableGeometry();
+    QVERIFY2(dialog.frameGeometry().width() <= screen.width()
+                 && dialog.frameGeometry().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2 on a screen of %3 x %4")
+                            .arg(dialog.frameGeometry().width())
+                            .arg(dialog.frameGeometry().height())
+                            .arg(screen.width())
+                            .arg(screen.height())));
 
     const QList<QWidget *> captioned{
         dialog.radioNameStartsWith, dialog.radioNameContains, dialog.radioNameEndsWith,
@@ -164,6 +176,14 @@ void TestFilterListDialog::fitsAtDesktopFont()
         dialog.buttonOK,            dialog.buttonCancel,      dialog.lineEditName,
         dialog.spinBoxIDMin,        dialog.spinBoxIDMax};
     for (QWidget *w : captioned) {
+        // A wrapped hint needs the height of its lines at the width it got.
+        if (w == dialog.labelHint && dialog.labelHint->wordWrap()) {
+            QVERIFY2(w->height() >= w->heightForWidth(w->width()),
+                     qPrintable(QStringLiteral("labelHint is %1 high but needs %2")
+                                    .arg(w->height())
+                                    .arg(w->heightForWidth(w->width()))));
+            continue;
+        }
         QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
                  qPrintable(QStringLiteral("%1 is %2 x %3 but needs %4 x %5")
                                 .arg(w->objectName())
@@ -201,11 +221,16 @@ void TestFilterListDialog::fitsAtDesktopFont()
                          qPrintable(part->objectName() + " / " + other->objectName()));
         }
     }
-    // Each type is shown whole.
+    // Each type is shown whole, or the list scrolls far enough to show it.
     QListWidget *types = dialog.listBoxType;
+    const int reach = types->viewport()->width() + types->horizontalScrollBar()->maximum();
     for (int row = 0; row < types->count(); ++row)
-        QVERIFY2(types->visualItemRect(types->item(row)).right() < types->viewport()->width(),
+        QVERIFY2(types->visualItemRect(types->item(row)).right() < reach,
                  qPrintable(types->item(row)->text()));
+    if (pointSize == 0) {
+        QVERIFY(!dialog.labelHint->wordWrap());
+        QCOMPARE(types->horizontalScrollBar()->maximum(), 0);
+    }
     // No text is shrunk below what the user reads elsewhere.
     for (QWidget *w : dialog.findChildren<QWidget *>())
         QVERIFY2(w->font().pointSizeF() >= font.pointSizeF() - 1, qPrintable(w->objectName()));

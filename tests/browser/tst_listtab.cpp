@@ -520,6 +520,9 @@ void TestListTab::f2Rename_data()
     // A rename to the same text still reaches the main window.
     QTest::addRow("unchanged name") << "Door1" << "Return" << 1;
     QTest::addRow("cancelled") << "Gate" << "Escape" << 0;
+    // Tab drops the edit as Escape does; it moves on to no other row.
+    QTest::addRow("Tab") << "Gate" << "Tab" << 0;
+    QTest::addRow("Shift+Tab") << "Gate" << "Backtab" << 0;
     QTest::addRow("focus moved away") << "Gate" << "focus" << 0;
     QTest::addRow("another row clicked") << "Gate" << "click" << 0;
     QTest::addRow("list sorted by another column") << "Gate" << "sort" << 0;
@@ -555,6 +558,10 @@ void TestListTab::f2Rename()
         QTest::keyClick(editor, Qt::Key_Enter);
     } else if (leave == QLatin1String("Escape")) {
         QTest::keyClick(editor, Qt::Key_Escape);
+    } else if (leave == QLatin1String("Tab")) {
+        QTest::keyClick(editor, Qt::Key_Tab);
+    } else if (leave == QLatin1String("Backtab")) {
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ShiftModifier);
     } else if (leave == QLatin1String("focus")) {
         auto *elsewhere = new QLineEdit(tab.get());
         elsewhere->show();
@@ -584,6 +591,10 @@ void TestListTab::f2Rename()
     QCOMPARE(spy.size(), renames);
     if (!row)
         return;
+    // Editable only while its rename was open.
+    QVERIFY(!(row->flags() & Qt::ItemIsEditable));
+    if (leave.endsWith(QLatin1String("tab"), Qt::CaseInsensitive))
+        QCOMPARE(list->currentItem(), row);
     if (renames) {
         QCOMPARE(spy.first().at(0).value<QTreeWidgetItem *>(), row);
         QCOMPARE(spy.first().at(1).toInt(), 0);
@@ -781,6 +792,14 @@ void TestListTab::returnPressed()
 
     const QRect cell = list->visualItemRect(row);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(spy.size(), 2);
+
+    // A current row the filter hides opens nothing.
+    tab->currentList = list;
+    tab->filterCurrent("first", 0, -1, -1, -1);
+    QCOMPARE(list->currentItem(), row);
+    QVERIFY(row->isHidden());
+    QTest::keyClick(list, Qt::Key_Return);
     QCOMPARE(spy.size(), 2);
 }
 

@@ -75,6 +75,8 @@ private slots:
     void cancelledOpenKeepsFile();
     void openRecentOfDeletedFile();
     void openRecentReopensLastOpen();
+    void fileGoneAfterOpenRecent_data();
+    void fileGoneAfterOpenRecent();
     void refusedFileKeepsOpenOne_data();
     void refusedFileKeepsOpenOne();
     void selectingObjectFillsPanel();
@@ -407,6 +409,54 @@ void TestMainWidget::openRecentReopensLastOpen()
     QCOMPARE(w.windowTitle(), QStringLiteral("Vantor scene2.bin Editor :: ") + path);
     QVERIFY(w.importMenu->isEnabled());
     QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidget::fileGoneAfterOpenRecent_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addRow("deleted") << false;
+    QTest::addRow("replaced by a folder") << true;
+}
+
+// Once looked at, a file is looked at again: a recent file that went away
+// after a successful Open and Open Recent is "not found", and the Open
+// dialog no longer starts in its folder.
+void TestMainWidget::fileGoneAfterOpenRecent()
+{
+    QFETCH(bool, folder);
+    const QString path = writeScene(QStringLiteral("later/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    QVERIFY(w.scene);
+    w.reopenAction->trigger();
+    QVERIFY(w.scene);
+    QCOMPARE(driver->unexpected, 0);
+
+    QVERIFY(QFile::remove(path));
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    driver->seen.clear();
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.reopenButton->click();
+    QCOMPARE(driver->seen.size(), 1);
+    QVERIFY2(driver->seen.first().startsWith(QStringLiteral("box|Error|File not found.\n")),
+             qPrintable(driver->seen.first()));
+    QVERIFY(!w.reopenAction->isEnabled());
+    QVERIFY(!w.reopenButton->isEnabled());
+    // The file that was open stays open.
+    QVERIFY(w.scene);
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 14);
+
+    QString startFolder;
+    driver->then([&startFolder](QWidget *dialog) {
+        if (auto *files = qobject_cast<QFileDialog *>(dialog))
+            startFolder = files->directory().absolutePath();
+        ModalDriver::cancel()(dialog);
+    });
+    w.openAction->trigger();
+    QCOMPARE(QFileInfo(startFolder).canonicalFilePath(), QDir::current().canonicalPath());
+    QVERIFY(!w.reopenAction->isEnabled());
 }
 
 void TestMainWidget::refusedFileKeepsOpenOne_data()

@@ -4,6 +4,7 @@
 
 #include "tst_mainwidget_support.h"
 
+#include "filterlistdialog.h"
 #include "objectwidget.h"
 #include "sceneedit.h"
 #include "scriptmainwindow.h"
@@ -19,7 +20,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +88,8 @@ private slots:
     void renameRefusesCharacterOutsideLatin1();
     void f2OnFilteredRowWritesNothing();
     void f2OnRowOutOfViewRenamesIt();
+    void tabLeavesRenameWithoutWriting_data();
+    void tabLeavesRenameWithoutWriting();
     void placementApply_data();
     void placementApply();
     void modelAppliesInARow();
@@ -107,6 +112,8 @@ private slots:
     void behaviourCopiedBetweenEnemies();
     void behaviourCommandsNeedType27_data();
     void behaviourCommandsNeedType27();
+    void filteredAwayRowIsNoCurrentRow_data();
+    void filteredAwayRowIsNoCurrentRow();
     void brokenFragmentRefused_data();
     void brokenFragmentRefused();
     void exportOntoFilesInUseRefused_data();
@@ -332,6 +339,64 @@ void TestMainWidgetEdit::f2OnRowOutOfViewRenamesIt()
     QTRY_COMPARE(rowOf(list, 1)->text(1), QStringLiteral("Door_2"));
     compareWithScene(path, scene, &original);
     QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidgetEdit::tabLeavesRenameWithoutWriting_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addRow("Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers();
+    QTest::addRow("Shift+Tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addRow("Tab with Shift held") << int(Qt::Key_Tab)
+                                         << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// Tab in the rename editor drops the typed name and stays on the row; no
+// editor opens on a neighbour, not even on one whose F2 was cancelled
+// before, so the Return that follows renames nothing.
+void TestMainWidgetEdit::tabLeavesRenameWithoutWriting()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    EntryList *list = w.listTab->objectsTree;
+    list->setFocus();
+    QTreeWidgetItem *middle = list->topLevelItem(1);
+    const QList<QTreeWidgetItem *> neighbours{list->itemAbove(middle), list->itemBelow(middle)};
+    for (QTreeWidgetItem *row : neighbours) {
+        QVERIFY(row);
+        list->setCurrentItem(row);
+        QTest::keyClick(list, Qt::Key_F2);
+        QVERIFY(list->viewport()->findChild<QLineEdit *>());
+        QTest::keyClick(list->viewport()->findChild<QLineEdit *>(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->viewport()->findChild<QLineEdit *>());
+    }
+    list->setCurrentItem(middle);
+    QTest::keyClick(list, Qt::Key_F2);
+    auto *editor = list->viewport()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, "Gate");
+    QTest::keyClick(editor, Qt::Key(key), modifiers);
+    QTRY_VERIFY(!list->viewport()->findChild<QLineEdit *>());
+    QTest::qWait(50);
+    QVERIFY(!list->viewport()->findChild<QLineEdit *>());
+    QCOMPARE(list->currentItem(), middle);
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        QVERIFY(!(list->topLevelItem(i)->flags() & Qt::ItemIsEditable));
+
+    QTest::keyClicks(QApplication::focusWidget(), "Blind");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::qWait(100);
+    QCOMPARE(driver->seen, QStringList{});
+    QCOMPARE(scenebuilder::readFile(path), before);
+    QCOMPARE(namesOf(list), (QStringList{"Door", "Lamp", "crate_obj"}));
 }
 
 void TestMainWidgetEdit::placementApply_data()
@@ -994,6 +1059,71 @@ void TestMainWidgetEdit::behaviourCommandsNeedType27()
     QCOMPARE(driver->seen,
              QStringList{"box|Error|You must select an Enemy with Script. They are Type 27."});
     QCOMPARE(scenebuilder::readFile(path), before);
+}
+
+void TestMainWidgetEdit::filteredAwayRowIsNoCurrentRow_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    const QString select = QStringLiteral("box|Error|Please select the entry to export first.");
+    QTest::newRow("import behavior")
+        << "import behavior"
+        << "box|Error|You must select an Enemy with Script. They are Type 27.";
+    QTest::newRow("export behavior") << "export behavior" << select;
+    QTest::newRow("export definition") << "export definition" << select;
+    QTest::newRow("export sector") << "export sector" << select;
+}
+
+// A current row that the filter hides is one the user cannot see: the
+// commands answer as they do without a current row, ask for no file and
+// write nothing. Once the filter shows the row again, they act on it.
+void TestMainWidgetEdit::filteredAwayRowIsNoCurrentRow()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    const QString path = writeScene(QStringLiteral("scene2.bin"), editScene());
+    const QString fragment = dir.filePath(QStringLiteral("fragment.vtr"));
+    QVERIFY(scenebuilder::writeFile(fragment, behaviourB));
+    const QByteArray before = scenebuilder::readFile(path);
+    MainWidget w;
+    w.show();
+    open(w, path);
+
+    const bool objects = command == QLatin1String("export sector");
+    EntryList *list = objects ? w.listTab->objectsTree : w.listTab->objectDefinitionsTree;
+    w.listTab->setCurrentWidget(list);
+    // Door and the type-27 GuardA: rows every command would take.
+    list->setCurrentItem(rowOf(list, objects ? 1 : 2));
+    w.filterDialog->lineEditName->setText(objects ? QStringLiteral("Lamp")
+                                                  : QStringLiteral("Intro"));
+    w.filterDialog->buttonOK->click();
+    QVERIFY(list->currentItem()->isHidden());
+
+    QAction *action = command == QLatin1String("import behavior") ? w.importBehaviorAction
+                      : command == QLatin1String("export behavior") ? w.exportBehaviorAction
+                      : command == QLatin1String("export definition") ? w.exportDefObjAction
+                                                                      : w.exportSectorAction;
+    const bool import = action == w.importBehaviorAction;
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    action->trigger();
+    QCOMPARE(driver->seen, QStringList{answer});
+    QCOMPARE(scenebuilder::readFile(path), before);
+
+    // Shown again, the same row is taken.
+    w.filterDialog->lineEditName->clear();
+    w.filterDialog->buttonOK->click();
+    QVERIFY(!list->currentItem()->isHidden());
+    driver->seen.clear();
+    const QString target =
+        import ? fragment : dir.filePath(command + QStringLiteral(" filtered.vtr"));
+    driver->then(ModalDriver::chooseFile(target));
+    action->trigger();
+    QCOMPARE(driver->seen.filter(QStringLiteral("box|")), QStringList{});
+    if (import)
+        QVERIFY(scenebuilder::readFile(path) != before);
+    else
+        QVERIFY(!scenebuilder::readFile(target).isEmpty());
+    QCOMPARE(driver->unexpected, 0);
 }
 
 void TestMainWidgetEdit::brokenFragmentRefused_data()

@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
@@ -107,6 +109,9 @@ void TestMainWidgetLayout::dockWidthAfterShow()
     QVERIFY(panel->titleLabel->geometry().top() < 3 * panel->titleLabel->height());
     QVERIFY(panel->coordinateXEdit->geometry().top() < 3 * panel->titleLabel->height() + 20);
     QVERIFY(panel->modelEdit->geometry().bottom() < panel->height() / 2);
+    // At the desktop's font every field fits without scrolling.
+    QVERIFY(!panel->scrollArea->verticalScrollBar()->isVisible());
+    QVERIFY(!panel->scrollArea->horizontalScrollBar()->isVisible());
 }
 
 void TestMainWidgetLayout::emptyStatusTipKeepsMessage_data()

@@ -89,15 +89,15 @@ void FragmentCommands::exportFragment(Fragment kind)
     // A row the filter hides, or none at all, leaves nothing the user could
     // have meant to export; the type of a row they cannot see is no answer.
     const QTreeWidgetItem *current = ListTab::shownCurrentRow(list);
-    if (!current) {
-        QMessageBox::information(window, MainWidget::tr("Error"),
-                                 MainWidget::tr("Please select the entry to export first."));
-        return;
-    }
     if (kind == Fragment::Behavior && !isBehaviorRow(current)) {
         QMessageBox::information(
             window, MainWidget::tr("Error"),
             MainWidget::tr("You must select an Enemy with Script. They are Type 27."));
+        return;
+    }
+    if (!current) {
+        QMessageBox::information(window, MainWidget::tr("Error"),
+                                 MainWidget::tr("Please select the entry to export first."));
         return;
     }
     const QString path = QFileDialog::getSaveFileName(window, MainWidget::tr("Choose a filename."),

@@ -1066,10 +1066,10 @@ void TestMainWidgetEdit::filteredAwayRowIsNoCurrentRow_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("answer");
     const QString select = QStringLiteral("box|Error|Please select the entry to export first.");
-    QTest::newRow("import behavior")
-        << "import behavior"
-        << "box|Error|You must select an Enemy with Script. They are Type 27.";
-    QTest::newRow("export behavior") << "export behavior" << select;
+    const QString enemy =
+        QStringLiteral("box|Error|You must select an Enemy with Script. They are Type 27.");
+    QTest::newRow("import behavior") << "import behavior" << enemy;
+    QTest::newRow("export behavior") << "export behavior" << enemy;
     QTest::newRow("export definition") << "export definition" << select;
     QTest::newRow("export sector") << "export sector" << select;
 }

@@ -49,6 +49,16 @@ bool FailingIo::flush(std::FILE *file)
     return !fails() && SceneIo::flush(file);
 }
 
+bool FailingIo::sync(std::FILE *file)
+{
+    return !fails() && SceneIo::sync(file);
+}
+
+bool FailingIo::syncFolder(const QByteArray &path)
+{
+    return !fails() && SceneIo::syncFolder(path);
+}
+
 bool FailingIo::truncate(std::FILE *file, qint64 size)
 {
     return !fails() && SceneIo::truncate(file, size);

@@ -26,6 +26,8 @@ public:
     bool seek(std::FILE *file, qint64 pos) override;
     qint64 tell(std::FILE *file) override;
     bool flush(std::FILE *file) override;
+    bool sync(std::FILE *file) override;
+    bool syncFolder(const QByteArray &path) override;
     bool truncate(std::FILE *file, qint64 size) override;
     qint64 size(std::FILE *file) override;
     bool remove(const QByteArray &path) override;

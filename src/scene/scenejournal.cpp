@@ -34,27 +34,43 @@ constexpr quint32 identityKnown = 1;
 constexpr qint64 rangeHeader = 16;
 constexpr qint64 block = 256 * 1024;
 
-constexpr std::array<quint32, 256> crcTable()
+// Eight tables, so that the checksum takes eight bytes a step: the journal
+// of a large file's tail passes through it whole, twice.
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+
+constexpr CrcTables crcTables()
 {
-    std::array<quint32, 256> table {};
+    CrcTables tables {};
     for (quint32 i = 0; i < 256; ++i) {
         quint32 c = i;
         for (int k = 0; k < 8; ++k)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (quint32 i = 0; i < 256; ++i) {
+        for (std::size_t t = 1; t < 8; ++t)
+            tables[t][i] = (tables[t - 1][i] >> 8) ^ tables[0][tables[t - 1][i] & 0xff];
+    }
+    return tables;
 }
 
-constexpr std::array<quint32, 256> table = crcTable();
+constexpr CrcTables tables = crcTables();
 
 // Running CRC-32 (the one of zip and PNG); start with 0.
 quint32 crc32(quint32 crc, const char *data, qint64 size)
 {
     crc = ~crc;
     const auto *p = reinterpret_cast<const unsigned char *>(data);
-    for (qint64 i = 0; i < size; ++i)
-        crc = table[(crc ^ p[i]) & 0xff] ^ (crc >> 8);
+    qint64 i = 0;
+    for (; i + 8 <= size; i += 8) {
+        const quint32 low = crc ^ (quint32(p[i]) | quint32(p[i + 1]) << 8
+                                   | quint32(p[i + 2]) << 16 | quint32(p[i + 3]) << 24);
+        crc = tables[7][low & 0xff] ^ tables[6][(low >> 8) & 0xff]
+              ^ tables[5][(low >> 16) & 0xff] ^ tables[4][low >> 24] ^ tables[3][p[i + 4]]
+              ^ tables[2][p[i + 5]] ^ tables[1][p[i + 6]] ^ tables[0][p[i + 7]];
+    }
+    for (; i < size; ++i)
+        crc = tables[0][(crc ^ p[i]) & 0xff] ^ (crc >> 8);
     return ~crc;
 }
 

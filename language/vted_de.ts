@@ -1134,8 +1134,8 @@ Möchten Sie sie übernehmen, bevor das Fenster geschlossen wird?</translation>
         <translation>Das Journal &quot;%1&quot; konnte nicht entfernt werden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
-        <translation>&quot;%1&quot; kann nicht geöffnet werden: Das Journal &quot;%2&quot; daneben enthält die Rücknahme einer unterbrochenen Änderung, aber %3; deshalb wurde es nicht angewendet. Beide Dateien blieben unverändert. Wenn die Szenendatei sicher in Ordnung ist, verschieben Sie das Journal an einen anderen Ort und öffnen Sie die Datei erneut; andernfalls bewahren Sie Kopien beider Dateien als Sicherung auf.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
+        <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; enthält die Rücknahme einer unterbrochenen Änderung, aber %3; deshalb wurde es nicht angewendet. Beide Dateien blieben unverändert. Wenn die Szenendatei sicher in Ordnung ist, verschieben Sie das Journal an einen anderen Ort und öffnen Sie die Datei erneut; andernfalls bewahren Sie Kopien beider Dateien als Sicherung auf.</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -1154,12 +1154,12 @@ Möchten Sie sie übernehmen, bevor das Fenster geschlossen wird?</translation>
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it may hold the undo of an interrupted edit, but it cannot be read.</source>
-        <translation>&quot;%1&quot; kann nicht geöffnet werden: Das Journal &quot;%2&quot; daneben enthält möglicherweise die Rücknahme einer unterbrochenen Änderung, kann aber nicht gelesen werden.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
+        <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; enthält möglicherweise die Rücknahme einer unterbrochenen Änderung, kann aber nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
-        <translation>&quot;%1&quot; kann nicht geöffnet werden: Das Journal &quot;%2&quot; daneben gehört zu einer Änderung, die nie begonnen hat, konnte aber nicht entfernt werden. Entfernen Sie es und öffnen Sie die Datei erneut.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
+        <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; gehört zu einer Änderung, die nie begonnen hat, konnte aber nicht entfernt werden. Entfernen Sie es und öffnen Sie die Datei erneut.</translation>
     </message>
     <message>
         <source>it was written for another file (a copy, or an earlier file of this name)</source>
@@ -1170,8 +1170,8 @@ Möchten Sie sie übernehmen, bevor das Fenster geschlossen wird?</translation>
         <translation>die Szenendatei ist %1 Bytes lang, was die unterbrochene Änderung nicht hinterlassen haben kann (sie hat eine Datei von %2 Bytes gesichert)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: an interrupted edit could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
-        <translation>&quot;%1&quot; kann nicht geöffnet werden: Eine unterbrochene Änderung konnte nicht rückgängig gemacht werden: %2 Ihr Journal &quot;%3&quot; wurde aufbewahrt; öffnen Sie die Datei erneut, um es noch einmal zu versuchen.</translation>
+        <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
+        <translation>Eine unterbrochene Änderung an &quot;%1&quot; konnte nicht rückgängig gemacht werden: %2 Ihr Journal &quot;%3&quot; wurde aufbewahrt; öffnen Sie die Datei erneut, um es noch einmal zu versuchen.</translation>
     </message>
     <message>
         <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>

@@ -1134,8 +1134,8 @@ Do you want to apply them before the window closes?</source>
         <translation>No se ha podido eliminar el diario &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
-        <translation>No se puede abrir &quot;%1&quot;: el diario &quot;%2&quot; que está junto a él contiene la anulación de una modificación interrumpida, pero %3, así que no se ha aplicado. Ambos archivos se han dejado como estaban. Si sabe que el archivo de escena está bien, mueva el diario a otro lugar y vuelva a abrir el archivo; si no, guarde copias de ambos como respaldo.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
+        <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; contiene la anulación de una modificación interrumpida, pero %3, así que no se ha aplicado. Ambos archivos se han dejado como estaban. Si sabe que el archivo de escena está bien, mueva el diario a otro lugar y vuelva a abrir el archivo; si no, guarde copias de ambos como respaldo.</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -1154,12 +1154,12 @@ Do you want to apply them before the window closes?</source>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it may hold the undo of an interrupted edit, but it cannot be read.</source>
-        <translation>No se puede abrir &quot;%1&quot;: el diario &quot;%2&quot; que está junto a él puede contener la anulación de una modificación interrumpida, pero no se puede leer.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
+        <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; puede contener la anulación de una modificación interrumpida, pero no se puede leer.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
-        <translation>No se puede abrir &quot;%1&quot;: el diario &quot;%2&quot; que está junto a él pertenece a una modificación que nunca empezó, pero no se ha podido eliminar. Elimínelo y vuelva a abrir el archivo.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
+        <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; pertenece a una modificación que nunca empezó, pero no se ha podido eliminar. Elimínelo y vuelva a abrir el archivo.</translation>
     </message>
     <message>
         <source>it was written for another file (a copy, or an earlier file of this name)</source>
@@ -1170,8 +1170,8 @@ Do you want to apply them before the window closes?</source>
         <translation>el archivo de escena tiene %1 bytes, lo que la modificación interrumpida no puede haber dejado (guardó un archivo de %2 bytes)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: an interrupted edit could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
-        <translation>No se puede abrir &quot;%1&quot;: no se ha podido deshacer una modificación interrumpida: %2 Su diario &quot;%3&quot; se ha conservado; vuelva a abrir el archivo para reintentarlo.</translation>
+        <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
+        <translation>No se ha podido deshacer una modificación interrumpida de &quot;%1&quot;: %2 Su diario &quot;%3&quot; se ha conservado; vuelva a abrir el archivo para reintentarlo.</translation>
     </message>
     <message>
         <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>

@@ -1134,8 +1134,8 @@ Voulez-vous les appliquer avant la fermeture de la fenêtre&#xa0;?</translation>
         <translation>Le journal &quot;%1&quot; n&apos;a pas pu être supprimé.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
-        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: le journal &quot;%2&quot; à côté de lui contient l&apos;annulation d&apos;une modification interrompue, mais %3, il n&apos;a donc pas été appliqué. Les deux fichiers ont été laissés tels quels. Si le fichier de scène est sûrement intact, déplacez le journal ailleurs et rouvrez le fichier&#xa0;; sinon, gardez des copies des deux comme sauvegarde.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
+        <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; contient l&apos;annulation d&apos;une modification interrompue, mais %3, il n&apos;a donc pas été appliqué. Les deux fichiers ont été laissés tels quels. Si le fichier de scène est sûrement intact, déplacez le journal ailleurs et rouvrez le fichier&#xa0;; sinon, gardez des copies des deux comme sauvegarde.</translation>
     </message>
     <message>
         <source>it is damaged</source>
@@ -1154,12 +1154,12 @@ Voulez-vous les appliquer avant la fermeture de la fenêtre&#xa0;?</translation>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it may hold the undo of an interrupted edit, but it cannot be read.</source>
-        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: le journal &quot;%2&quot; à côté de lui contient peut-être l&apos;annulation d&apos;une modification interrompue, mais il ne peut pas être lu.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
+        <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; contient peut-être l&apos;annulation d&apos;une modification interrompue, mais il ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: the journal &quot;%2&quot; beside it belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
-        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: le journal &quot;%2&quot; à côté de lui appartient à une modification qui n&apos;a jamais commencé, mais il n&apos;a pas pu être supprimé. Supprimez-le et rouvrez le fichier.</translation>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
+        <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; appartient à une modification qui n&apos;a jamais commencé, mais il n&apos;a pas pu être supprimé. Supprimez-le et rouvrez le fichier.</translation>
     </message>
     <message>
         <source>it was written for another file (a copy, or an earlier file of this name)</source>
@@ -1170,8 +1170,8 @@ Voulez-vous les appliquer avant la fermeture de la fenêtre&#xa0;?</translation>
         <translation>le fichier de scène fait %1 octets, ce que la modification interrompue ne peut pas avoir laissé (elle a sauvegardé un fichier de %2 octets)</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot be opened: an interrupted edit could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
-        <translation>Impossible d&apos;ouvrir &quot;%1&quot;&#xa0;: une modification interrompue n&apos;a pas pu être annulée&#xa0;: %2 Son journal &quot;%3&quot; a été conservé&#xa0;; rouvrez le fichier pour réessayer.</translation>
+        <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
+        <translation>Une modification interrompue de &quot;%1&quot; n&apos;a pas pu être annulée&#xa0;: %2 Son journal &quot;%3&quot; a été conservé&#xa0;; rouvrez le fichier pour réessayer.</translation>
     </message>
     <message>
         <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>

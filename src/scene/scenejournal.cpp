@@ -302,7 +302,7 @@ bool SceneJournal::finish()
 bool SceneJournal::refuse(const QString &reason)
 {
     closeStream();
-    return files.fail(tr("\"%1\" cannot be opened: the journal \"%2\" beside it holds the undo of "
+    return files.fail(tr("The journal \"%2\" beside \"%1\" holds the undo of "
                          "an interrupted edit, but %3, so it was not applied. Both files were "
                          "left as they are. If the scene file is known to be good, move the "
                          "journal away and open the file again; otherwise keep copies of both "
@@ -385,7 +385,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
     }
     stream = io->open(path, SceneIo::Mode::ReadOnly);
     if (!stream) {
-        files.fail(tr("\"%1\" cannot be opened: the journal \"%2\" beside it may hold the undo of "
+        files.fail(tr("The journal \"%2\" beside \"%1\" may hold the undo of "
                       "an interrupted edit, but it cannot be read.")
                            .arg(sceneName, name));
         return Found::Refused;
@@ -393,7 +393,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
     const qint64 size = io->size(stream);
     char mark[markSize] = {};
     if (size < 0 || !files.readAt(stream, 0, mark, qMin(size, markSize), name)) {
-        files.fail(tr("\"%1\" cannot be opened: the journal \"%2\" beside it may hold the undo of "
+        files.fail(tr("The journal \"%2\" beside \"%1\" may hold the undo of "
                       "an interrupted edit, but it cannot be read.")
                            .arg(sceneName, name));
         closeStream();
@@ -404,7 +404,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
         // for never began, and the scene file is as it was.
         closeStream();
         if (!io->remove(path)) {
-            files.fail(tr("\"%1\" cannot be opened: the journal \"%2\" beside it belongs to an "
+            files.fail(tr("The journal \"%2\" beside \"%1\" belongs to an "
                           "edit that never began, but it could not be removed. Remove it and "
                           "open the file again.")
                                .arg(sceneName, name));
@@ -443,7 +443,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
     if (!rollback()) {
         const QString cause = files.errorString();
         closeStream();
-        files.fail(tr("\"%1\" cannot be opened: an interrupted edit could not be undone: %2 Its "
+        files.fail(tr("An interrupted edit of \"%1\" could not be undone: %2 Its "
                       "journal \"%3\" was kept; open the file again to retry.")
                            .arg(sceneName, cause, name));
         return Found::Refused;

@@ -119,6 +119,17 @@ Q_DECLARE_METATYPE(Write)
 
 namespace {
 
+// A folder where no new file can be made, as for a scene file that the user
+// may change in a folder that the user may not.
+class NoNewFilesIo : public SceneIo
+{
+public:
+    std::FILE *open(const QByteArray &path, Mode mode) override
+    {
+        return path.endsWith("-journal") && mode == Mode::New ? nullptr : SceneIo::open(path, mode);
+    }
+};
+
 // Runs `work` in a child process and returns its exit code, or -signal when
 // a signal ended it.
 int inChild(const std::function<int()> &work)
@@ -192,6 +203,7 @@ private slots:
     void foreignJournalIsRefused();
     void writePastFileSizeLimit_data();
     void writePastFileSizeLimit();
+    void noJournalNoWrite();
 
 private:
     [[nodiscard]] QByteArray native(const QString &name) const
@@ -395,6 +407,22 @@ void tst_SceneCrash::writePastFileSizeLimit()
     QCOMPARE(code, writeFailed);
     QVERIFY(readFile(path) == before);
     QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+void tst_SceneCrash::noJournalNoWrite()
+{
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    QFile::remove(path + QStringLiteral("-journal"));
+    QVERIFY(writeFile(path, before));
+    NoNewFilesIo io;
+    sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+    QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+    QVERIFY(!model.write_sector_name(1, "Tower01_north_gate", 11));
+    QVERIFY2(model.errorString().contains(QStringLiteral("could not be created"))
+                     && model.errorString().contains(QStringLiteral("not changed")),
+             qPrintable(model.errorString()));
+    QVERIFY(!model.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    QVERIFY(readFile(path) == before);
 }
 
 QTEST_GUILESS_MAIN(tst_SceneCrash)

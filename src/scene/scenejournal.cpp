@@ -326,6 +326,9 @@ bool SceneJournal::readHeader(qint64 size)
         return refuse(tr("it is damaged"));
     oldSize = qint64(readU64(header + 40));
     sizeBound = qint64(readU64(header + 56));
+    const qint64 oldLength = qint64(readU64(header + 48));
+    if (oldSize < 0 || sizeBound < oldSize || oldLength < 0 || oldLength > oldSize)
+        return refuse(tr("it is damaged"));
     ranges.assign(count, Range{0, 0});
     return true;
 }
@@ -363,8 +366,7 @@ bool SceneJournal::checkBody(qint64 size)
         at += range.length;
     }
     crc = crc32(crc, header + markSize, checkedEnd - markSize);
-    if (at != size || crc != bytes::readU32(header + checkedEnd) || oldSize < 0
-        || sizeBound < oldSize || qint64(readU64(header + 48)) > oldSize)
+    if (at != size || crc != bytes::readU32(header + checkedEnd))
         return refuse(tr("it is damaged"));
     return true;
 }

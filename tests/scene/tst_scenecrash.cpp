@@ -305,6 +305,7 @@ void tst_SceneCrash::foreignJournalIsRefused_data()
     QTest::newRow("a saved byte flipped") << "flip body" << "damaged";
     QTest::newRow("a header byte flipped") << "flip header" << "damaged";
     QTest::newRow("cut short") << "cut" << "cut short";
+    QTest::newRow("noise behind a commit mark") << "noise" << "damaged";
     QTest::newRow("scene file grew since") << "grow" << "bytes long";
 }
 
@@ -346,6 +347,11 @@ void tst_SceneCrash::foreignJournalIsRefused()
         bytes[40] = char(bytes[40] ^ 0x01); // the old size
     } else if (fault == QLatin1String("cut")) {
         bytes.chop(10);
+    } else if (fault == QLatin1String("noise")) {
+        QByteArray noise = bytes.left(8);
+        for (int i = 0; i < 4000; ++i)
+            noise.append(char((i * 7919 + 13) % 251));
+        bytes = noise;
     } else {
         QVERIFY(writeFile(path, readFile(path) + QByteArray(64, 'x')));
     }

@@ -5,13 +5,15 @@
 //   - renaming the first object by one byte in files of 1, 16 and 64 MiB, and
 //     a plain block copy of the same file and the cp program on it, timed in
 //     the same run; the counters "vs_copy" and "vs_cp" are rename time / copy
-//     time;
+//     time. The rename writes the moving tail into its journal and waits for
+//     the disk twice (fsync:1); fsync:0 shows the same without the waits;
 //   - peak resident memory of each benchmark (counter "peak_MiB"), which
 //     should stay far below the file's size.
 // The files are written record by record, never held whole in memory, so that
 // the memory figures show the model and not the benchmark.
 
 #include "sceneedit.h"
+#include "sceneio.h"
 #include "scenebuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -261,17 +263,28 @@ double cpSeconds(const QString &from, const QString &to)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// The real files, but a sync only flushes: what the journal costs without
+// waiting for the disk.
+class NoWaitIo : public SceneIo
+{
+public:
+    bool sync(std::FILE *file) override { return flush(file); }
+    bool syncFolder(const QByteArray &) override { return true; }
+};
+
 // Renames the first object, one byte longer each time: the whole rest of the
 // file moves. Timed by hand so that the walks that a rename needs before it
 // (and the copy run beside it) stay out of the figure.
 void BM_RenameFirstObject(benchmark::State &state)
 {
     const qint64 mib = state.range(0);
+    NoWaitIo noWait;
+    SceneIo *const io = state.range(1) ? nullptr : &noWait;
     const QString path = sceneFor("rename" + std::to_string(mib),
                                   Shape{0, 0, mib * 1024 * 1024 * 4 / 5, mib * 1024 * 1024});
     const QString copyPath = folder().filePath(QStringLiteral("copy.bin"));
     const QByteArray encoded = QFile::encodeName(path);
-    sceneedit model(encoded.constData());
+    sceneedit model(encoded.constData(), nullptr, nullptr, io);
     openOrFail(state, model);
 
     // The file outlives one run of the benchmark, so the name is read back
@@ -314,7 +327,9 @@ void BM_RenameFirstObject(benchmark::State &state)
     state.counters["peak_MiB"] = peakMemoryMiB();
 }
 BENCHMARK(BM_RenameFirstObject)
-    ->Arg(1)->Arg(16)->Arg(64)->UseManualTime()->Unit(benchmark::kMillisecond);
+    ->ArgNames({"MiB", "fsync"})
+    ->ArgsProduct({{1, 16, 64}, {1, 0}})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -580,6 +580,10 @@ Um das aktuelle Skript zu sehen, schließen Sie das Fenster und öffnen Sie die 
         <source>The fragment could not be written.</source>
         <translation>Das Fragment konnte nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Interrupted edit undone</source>
+        <translation>Unterbrochene Änderung rückgängig gemacht</translation>
+    </message>
 </context>
 <context>
     <name>ObjectWidget</name>
@@ -910,14 +914,6 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
         <translation>Übertragen der gepufferten Daten nach</translation>
     </message>
     <message>
-        <source>Writing the placement of object %1 failed: %2 The old placement was restored.</source>
-        <translation>Schreiben der Platzierung von Objekt %1 fehlgeschlagen: %2 Die alte Platzierung wurde wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>Writing the placement of object %1 failed: %2 The old placement could not be restored; the %3 bytes at offset %4 may be damaged.</source>
-        <translation>Schreiben der Platzierung von Objekt %1 fehlgeschlagen: %2 Die alte Platzierung konnte nicht wiederhergestellt werden; die %3 Bytes bei Offset %4 sind möglicherweise beschädigt.</translation>
-    </message>
-    <message>
         <source>%1: no text was given; nothing was written.</source>
         <translation>%1: Es wurde kein Text angegeben; nichts wurde geschrieben.</translation>
     </message>
@@ -970,14 +966,6 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
         <translation>%1 fehlgeschlagen: %2 Die Szenendatei wurde in ihren vorherigen Zustand zurückversetzt.</translation>
     </message>
     <message>
-        <source>%1 failed: %2 The scene file could not be restored and may be damaged. Its old bytes from offset %3 to %4 are kept at the start of &quot;%5&quot;.</source>
-        <translation>%1 fehlgeschlagen: %2 Die Szenendatei konnte nicht wiederhergestellt werden und ist möglicherweise beschädigt. Ihre alten Bytes von Offset %3 bis %4 stehen am Anfang von &quot;%5&quot;.</translation>
-    </message>
-    <message>
-        <source>the work file</source>
-        <translation>der Arbeitsdatei</translation>
-    </message>
-    <message>
         <source>No fragment file was named.</source>
         <translation>Es wurde keine Fragmentdatei angegeben.</translation>
     </message>
@@ -1028,14 +1016,6 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
     <message>
         <source>%1 failed: %2 Nothing was written.</source>
         <translation>%1 fehlgeschlagen: %2 Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2 The old block was restored.</source>
-        <translation>%1 fehlgeschlagen: %2 Der alte Block wurde wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2 The old block could not be restored; the 79 bytes at offset %3 may be damaged.</source>
-        <translation>%1 fehlgeschlagen: %2 Der alte Block konnte nicht wiederhergestellt werden; die 79 Bytes bei Offset %3 sind möglicherweise beschädigt.</translation>
     </message>
     <message>
         <source>Importing an object</source>
@@ -1158,12 +1138,92 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
         <translation>Der Objekt-Chunk von &quot;%1&quot; an Offset %2 enthält kein Objekt; dieser Editor öffnet nur Szenendateien mit mindestens einem Objekt.</translation>
     </message>
     <message>
-        <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
-        <translation>%1 fehlgeschlagen: eine frühere Änderung konnte nicht rückgängig gemacht werden, und die von ihr gesicherten Bytes liegen in &quot;%2&quot;. Änderungen der Größe werden abgelehnt, bis die Datei erneut geöffnet wird; nichts wurde geschrieben.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a file but a folder, a device or a pipe; it cannot hold a fragment.</source>
         <translation>&quot;%1&quot; ist keine Datei, sondern ein Ordner, ein Gerät oder eine Pipe; es kann kein Fragment enthalten.</translation>
+    </message>
+    <message>
+        <source>An edit of &quot;%1&quot; was cut off before it was complete: the program ended or the computer stopped while it was being written. That edit has been undone, and the file is as it was before it.</source>
+        <translation>Eine Änderung an &quot;%1&quot; wurde abgebrochen, bevor sie vollständig war: Das Programm wurde beendet oder der Rechner hielt an, während sie geschrieben wurde. Diese Änderung wurde rückgängig gemacht; die Datei ist wieder so, wie sie davor war.</translation>
+    </message>
+    <message>
+        <source>%1 failed: an earlier change could not be undone yet, and its journal &quot;%2&quot; is kept beside the scene file; the next open of the file puts the old bytes back. Changes are refused until the file is opened again; nothing was written.</source>
+        <translation>%1 fehlgeschlagen: Eine frühere Änderung konnte noch nicht rückgängig gemacht werden, und ihr Journal &quot;%2&quot; wird neben der Szenendatei aufbewahrt; beim nächsten Öffnen der Datei werden die alten Bytes zurückgeschrieben. Änderungen werden abgelehnt, bis die Datei erneut geöffnet wird; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file could not be restored yet; its journal &quot;%3&quot; is kept beside it, and the next open of the file puts the old bytes back. Changes are refused until the file is opened again.</source>
+        <translation>%1 fehlgeschlagen: %2 Die Szenendatei konnte noch nicht wiederhergestellt werden; ihr Journal &quot;%3&quot; wird neben ihr aufbewahrt, und beim nächsten Öffnen der Datei werden die alten Bytes zurückgeschrieben. Änderungen werden abgelehnt, bis die Datei erneut geöffnet wird.</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is the journal of the open scene file; nothing was written.</source>
+        <translation>%1 fehlgeschlagen: &quot;%2&quot; ist das Journal der geöffneten Szenendatei; es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Writing the journal</source>
+        <translation>Schreiben des Journals</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; already lies beside the scene file; another program may be changing the file. Open the file again.</source>
+        <translation>Das Journal &quot;%1&quot; liegt bereits neben der Szenendatei; möglicherweise ändert ein anderes Programm die Datei. Öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; could not be created beside the scene file, and the file is never changed without one.</source>
+        <translation>Das Journal &quot;%1&quot; konnte neben der Szenendatei nicht angelegt werden, und ohne Journal wird die Datei nie geändert.</translation>
+    </message>
+    <message>
+        <source>Flushing the folder of</source>
+        <translation>Übertragen des Ordners von</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>Öffnen von</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; could not be removed.</source>
+        <translation>Das Journal &quot;%1&quot; konnte nicht entfernt werden.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
+        <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; enthält die Rücknahme einer unterbrochenen Änderung, aber %3; deshalb wurde es nicht angewendet. Beide Dateien blieben unverändert. Wenn die Szenendatei sicher in Ordnung ist, verschieben Sie das Journal an einen anderen Ort und öffnen Sie die Datei erneut; andernfalls bewahren Sie Kopien beider Dateien als Sicherung auf.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>es ist beschädigt</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>es ist unvollständig</translation>
+    </message>
+    <message>
+        <source>Looking for the journal</source>
+        <translation>Suchen des Journals</translation>
+    </message>
+    <message>
+        <source>it is no plain file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
+        <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; enthält möglicherweise die Rücknahme einer unterbrochenen Änderung, kann aber nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
+        <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; gehört zu einer Änderung, die nie begonnen hat, konnte aber nicht entfernt werden. Entfernen Sie es und öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>it was written for another file (a copy, or an earlier file of this name)</source>
+        <translation>es wurde für eine andere Datei geschrieben (eine Kopie oder eine frühere Datei dieses Namens)</translation>
+    </message>
+    <message>
+        <source>the scene file is %1 bytes long, which the interrupted edit cannot have left (it saved a file of %2 bytes)</source>
+        <translation>die Szenendatei ist %1 Bytes lang, was die unterbrochene Änderung nicht hinterlassen haben kann (sie hat eine Datei von %2 Bytes gesichert)</translation>
+    </message>
+    <message>
+        <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
+        <translation>Eine unterbrochene Änderung an &quot;%1&quot; konnte nicht rückgängig gemacht werden: %2 Ihr Journal &quot;%3&quot; wurde aufbewahrt; öffnen Sie die Datei erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
+        <translation>Eine unterbrochene Änderung an &quot;%1&quot; wurde rückgängig gemacht, aber ihr Journal &quot;%2&quot; konnte nicht entfernt werden. Entfernen Sie es und öffnen Sie die Datei erneut.</translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,10 @@ Para ver el script actual, cierre la ventana y vuelva a abrir la definición.</t
         <source>The fragment could not be written.</source>
         <translation>No se pudo escribir el fragmento.</translation>
     </message>
+    <message>
+        <source>Interrupted edit undone</source>
+        <translation>Modificación interrumpida deshecha</translation>
+    </message>
 </context>
 <context>
     <name>ObjectWidget</name>
@@ -910,14 +914,6 @@ Do you want to apply them before the window shows the other definition of this n
         <translation>El vaciado del búfer de</translation>
     </message>
     <message>
-        <source>Writing the placement of object %1 failed: %2 The old placement was restored.</source>
-        <translation>La escritura de la colocación del objeto %1 ha fallado: %2 Se ha restaurado la colocación anterior.</translation>
-    </message>
-    <message>
-        <source>Writing the placement of object %1 failed: %2 The old placement could not be restored; the %3 bytes at offset %4 may be damaged.</source>
-        <translation>La escritura de la colocación del objeto %1 ha fallado: %2 No se pudo restaurar la colocación anterior; puede que los %3 bytes en la posición %4 estén dañados.</translation>
-    </message>
-    <message>
         <source>%1: no text was given; nothing was written.</source>
         <translation>%1: no se ha indicado ningún texto; no se ha escrito nada.</translation>
     </message>
@@ -970,14 +966,6 @@ Do you want to apply them before the window shows the other definition of this n
         <translation>%1: error. %2 Se ha restaurado el archivo de escena tal como estaba.</translation>
     </message>
     <message>
-        <source>%1 failed: %2 The scene file could not be restored and may be damaged. Its old bytes from offset %3 to %4 are kept at the start of &quot;%5&quot;.</source>
-        <translation>%1: error. %2 No se pudo restaurar el archivo de escena y puede estar dañado. Sus bytes anteriores, de la posición %3 a la %4, se conservan al principio de &quot;%5&quot;.</translation>
-    </message>
-    <message>
-        <source>the work file</source>
-        <translation>el archivo de trabajo</translation>
-    </message>
-    <message>
         <source>No fragment file was named.</source>
         <translation>No se ha indicado ningún archivo de fragmento.</translation>
     </message>
@@ -1028,14 +1016,6 @@ Do you want to apply them before the window shows the other definition of this n
     <message>
         <source>%1 failed: %2 Nothing was written.</source>
         <translation>%1: error. %2 No se ha escrito nada.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2 The old block was restored.</source>
-        <translation>%1: error. %2 Se ha restaurado el bloque anterior.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2 The old block could not be restored; the 79 bytes at offset %3 may be damaged.</source>
-        <translation>%1: error. %2 No se pudo restaurar el bloque anterior; puede que los 79 bytes en la posición %3 estén dañados.</translation>
     </message>
     <message>
         <source>Importing an object</source>
@@ -1158,12 +1138,92 @@ Do you want to apply them before the window shows the other definition of this n
         <translation>El bloque de objetos de &quot;%1&quot; en el desplazamiento %2 no contiene ningún objeto; este editor solo abre archivos de escena con al menos un objeto.</translation>
     </message>
     <message>
-        <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
-        <translation>%1: error. Un cambio anterior no se pudo deshacer y los bytes que guardó se conservan en &quot;%2&quot;. Los cambios de tamaño se rechazan hasta que se vuelva a abrir el archivo; no se ha escrito nada.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a file but a folder, a device or a pipe; it cannot hold a fragment.</source>
         <translation>&quot;%1&quot; no es un archivo sino una carpeta, un dispositivo o una tubería; no puede contener un fragmento.</translation>
+    </message>
+    <message>
+        <source>An edit of &quot;%1&quot; was cut off before it was complete: the program ended or the computer stopped while it was being written. That edit has been undone, and the file is as it was before it.</source>
+        <translation>Una modificación de &quot;%1&quot; se interrumpió antes de completarse: el programa terminó o el ordenador se detuvo mientras se escribía. Esa modificación se ha deshecho y el archivo está como estaba antes de ella.</translation>
+    </message>
+    <message>
+        <source>%1 failed: an earlier change could not be undone yet, and its journal &quot;%2&quot; is kept beside the scene file; the next open of the file puts the old bytes back. Changes are refused until the file is opened again; nothing was written.</source>
+        <translation>%1: error. Un cambio anterior aún no se ha podido deshacer, y su diario &quot;%2&quot; se conserva junto al archivo de escena; la próxima apertura del archivo restituye los bytes anteriores. Los cambios se rechazan hasta que se vuelva a abrir el archivo; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file could not be restored yet; its journal &quot;%3&quot; is kept beside it, and the next open of the file puts the old bytes back. Changes are refused until the file is opened again.</source>
+        <translation>%1: error. %2 Aún no se ha podido restaurar el archivo de escena; su diario &quot;%3&quot; se conserva junto a él, y la próxima apertura del archivo restituye los bytes anteriores. Los cambios se rechazan hasta que se vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is the journal of the open scene file; nothing was written.</source>
+        <translation>%1: error. &quot;%2&quot; es el diario del archivo de escena abierto; no se ha escrito nada.</translation>
+    </message>
+    <message>
+        <source>Writing the journal</source>
+        <translation>La escritura del diario</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; already lies beside the scene file; another program may be changing the file. Open the file again.</source>
+        <translation>El diario &quot;%1&quot; ya está junto al archivo de escena; puede que otro programa esté modificando el archivo. Vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; could not be created beside the scene file, and the file is never changed without one.</source>
+        <translation>No se ha podido crear el diario &quot;%1&quot; junto al archivo de escena, y el archivo nunca se modifica sin él.</translation>
+    </message>
+    <message>
+        <source>Flushing the folder of</source>
+        <translation>El vaciado del búfer de la carpeta de</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>La apertura de</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; could not be removed.</source>
+        <translation>No se ha podido eliminar el diario &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
+        <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; contiene la anulación de una modificación interrumpida, pero %3, así que no se ha aplicado. Ambos archivos se han dejado como estaban. Si sabe que el archivo de escena está bien, mueva el diario a otro lugar y vuelva a abrir el archivo; si no, guarde copias de ambos como respaldo.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>está truncado</translation>
+    </message>
+    <message>
+        <source>Looking for the journal</source>
+        <translation>La búsqueda del diario</translation>
+    </message>
+    <message>
+        <source>it is no plain file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
+        <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; puede contener la anulación de una modificación interrumpida, pero no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
+        <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; pertenece a una modificación que nunca empezó, pero no se ha podido eliminar. Elimínelo y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>it was written for another file (a copy, or an earlier file of this name)</source>
+        <translation>se escribió para otro archivo (una copia, o un archivo anterior con este nombre)</translation>
+    </message>
+    <message>
+        <source>the scene file is %1 bytes long, which the interrupted edit cannot have left (it saved a file of %2 bytes)</source>
+        <translation>el archivo de escena tiene %1 bytes, lo que la modificación interrumpida no puede haber dejado (guardó un archivo de %2 bytes)</translation>
+    </message>
+    <message>
+        <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
+        <translation>No se ha podido deshacer una modificación interrumpida de &quot;%1&quot;: %2 Su diario &quot;%3&quot; se ha conservado; vuelva a abrir el archivo para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
+        <translation>Se ha deshecho una modificación interrumpida de &quot;%1&quot;, pero no se ha podido eliminar su diario &quot;%2&quot;. Elimínelo y vuelva a abrir el archivo.</translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,10 @@ Pour voir le script actuel, fermez la fenêtre et ouvrez de nouveau la définiti
         <source>The fragment could not be written.</source>
         <translation>Le fragment n&apos;a pas pu être écrit.</translation>
     </message>
+    <message>
+        <source>Interrupted edit undone</source>
+        <translation>Modification interrompue annulée</translation>
+    </message>
 </context>
 <context>
     <name>ObjectWidget</name>
@@ -910,14 +914,6 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
         <translation>Le vidage des tampons de</translation>
     </message>
     <message>
-        <source>Writing the placement of object %1 failed: %2 The old placement was restored.</source>
-        <translation>L&apos;écriture de la position de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancienne position a été rétablie.</translation>
-    </message>
-    <message>
-        <source>Writing the placement of object %1 failed: %2 The old placement could not be restored; the %3 bytes at offset %4 may be damaged.</source>
-        <translation>L&apos;écriture de la position de l&apos;objet %1 a échoué&#xa0;: %2 L&apos;ancienne position n&apos;a pas pu être rétablie&#xa0;; les %3 octets à la position %4 sont peut-être endommagés.</translation>
-    </message>
-    <message>
         <source>%1: no text was given; nothing was written.</source>
         <translation>%1&#xa0;: aucun texte n&apos;a été fourni&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
@@ -970,14 +966,6 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
         <translation>%1&#xa0;: échec. %2 Le fichier de scène a été rétabli tel qu&apos;il était.</translation>
     </message>
     <message>
-        <source>%1 failed: %2 The scene file could not be restored and may be damaged. Its old bytes from offset %3 to %4 are kept at the start of &quot;%5&quot;.</source>
-        <translation>%1&#xa0;: échec. %2 Le fichier de scène n&apos;a pas pu être rétabli et est peut-être endommagé. Ses anciens octets de la position %3 à %4 sont conservés au début de &quot;%5&quot;.</translation>
-    </message>
-    <message>
-        <source>the work file</source>
-        <translation>le fichier de travail</translation>
-    </message>
-    <message>
         <source>No fragment file was named.</source>
         <translation>Aucun fichier fragment n&apos;a été indiqué.</translation>
     </message>
@@ -1028,14 +1016,6 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
     <message>
         <source>%1 failed: %2 Nothing was written.</source>
         <translation>%1&#xa0;: échec. %2 Rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2 The old block was restored.</source>
-        <translation>%1&#xa0;: échec. %2 L&apos;ancien bloc a été rétabli.</translation>
-    </message>
-    <message>
-        <source>%1 failed: %2 The old block could not be restored; the 79 bytes at offset %3 may be damaged.</source>
-        <translation>%1&#xa0;: échec. %2 L&apos;ancien bloc n&apos;a pas pu être rétabli&#xa0;; les 79 octets à la position %3 sont peut-être endommagés.</translation>
     </message>
     <message>
         <source>Importing an object</source>
@@ -1158,12 +1138,92 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
         <translation>Le bloc des objets de &quot;%1&quot; à l&apos;offset %2 ne contient aucun objet&#xa0;; cet éditeur n&apos;ouvre que les fichiers de scène qui ont au moins un objet.</translation>
     </message>
     <message>
-        <source>%1 failed: an earlier change could not be undone, and the bytes it saved are kept in &quot;%2&quot;. Changes of size are refused until the file is opened again; nothing was written.</source>
-        <translation>%1&#xa0;: échec. Une modification précédente n&apos;a pas pu être annulée, et les octets qu&apos;elle a sauvegardés sont conservés dans &quot;%2&quot;. Les modifications de taille sont refusées jusqu&apos;à ce que le fichier soit rouvert&#xa0;; rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a file but a folder, a device or a pipe; it cannot hold a fragment.</source>
         <translation>&quot;%1&quot; n&apos;est pas un fichier mais un dossier, un périphérique ou un tube ; il ne peut pas contenir de fragment.</translation>
+    </message>
+    <message>
+        <source>An edit of &quot;%1&quot; was cut off before it was complete: the program ended or the computer stopped while it was being written. That edit has been undone, and the file is as it was before it.</source>
+        <translation>Une modification de &quot;%1&quot; a été interrompue avant d&apos;être terminée&#xa0;: le programme s&apos;est arrêté ou l&apos;ordinateur s&apos;est éteint pendant son écriture. Cette modification a été annulée, et le fichier est tel qu&apos;il était avant elle.</translation>
+    </message>
+    <message>
+        <source>%1 failed: an earlier change could not be undone yet, and its journal &quot;%2&quot; is kept beside the scene file; the next open of the file puts the old bytes back. Changes are refused until the file is opened again; nothing was written.</source>
+        <translation>%1&#xa0;: échec. Une modification précédente n&apos;a pas encore pu être annulée, et son journal &quot;%2&quot; est conservé à côté du fichier de scène&#xa0;; la prochaine ouverture du fichier remet les anciens octets en place. Les modifications sont refusées jusqu&apos;à ce que le fichier soit rouvert&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>%1 failed: %2 The scene file could not be restored yet; its journal &quot;%3&quot; is kept beside it, and the next open of the file puts the old bytes back. Changes are refused until the file is opened again.</source>
+        <translation>%1&#xa0;: échec. %2 Le fichier de scène n&apos;a pas encore pu être restauré&#xa0;; son journal &quot;%3&quot; est conservé à côté de lui, et la prochaine ouverture du fichier remet les anciens octets en place. Les modifications sont refusées jusqu&apos;à ce que le fichier soit rouvert.</translation>
+    </message>
+    <message>
+        <source>%1 failed: &quot;%2&quot; is the journal of the open scene file; nothing was written.</source>
+        <translation>%1&#xa0;: échec. &quot;%2&quot; est le journal du fichier de scène ouvert&#xa0;; rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Writing the journal</source>
+        <translation>L&apos;écriture du journal</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; already lies beside the scene file; another program may be changing the file. Open the file again.</source>
+        <translation>Le journal &quot;%1&quot; se trouve déjà à côté du fichier de scène&#xa0;; un autre programme est peut-être en train de modifier le fichier. Rouvrez le fichier.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; could not be created beside the scene file, and the file is never changed without one.</source>
+        <translation>Le journal &quot;%1&quot; n&apos;a pas pu être créé à côté du fichier de scène, et le fichier n&apos;est jamais modifié sans journal.</translation>
+    </message>
+    <message>
+        <source>Flushing the folder of</source>
+        <translation>Le vidage des tampons du dossier de</translation>
+    </message>
+    <message>
+        <source>Opening</source>
+        <translation>L&apos;ouverture de</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%1&quot; could not be removed.</source>
+        <translation>Le journal &quot;%1&quot; n&apos;a pas pu être supprimé.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; holds the undo of an interrupted edit, but %3, so it was not applied. Both files were left as they are. If the scene file is known to be good, move the journal away and open the file again; otherwise keep copies of both as a backup.</source>
+        <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; contient l&apos;annulation d&apos;une modification interrompue, mais %3, il n&apos;a donc pas été appliqué. Les deux fichiers ont été laissés tels quels. Si le fichier de scène est sûrement intact, déplacez le journal ailleurs et rouvrez le fichier&#xa0;; sinon, gardez des copies des deux comme sauvegarde.</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>it is cut short</source>
+        <translation>il est tronqué</translation>
+    </message>
+    <message>
+        <source>Looking for the journal</source>
+        <translation>La recherche du journal</translation>
+    </message>
+    <message>
+        <source>it is no plain file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
+        <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; contient peut-être l&apos;annulation d&apos;une modification interrompue, mais il ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
+        <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; appartient à une modification qui n&apos;a jamais commencé, mais il n&apos;a pas pu être supprimé. Supprimez-le et rouvrez le fichier.</translation>
+    </message>
+    <message>
+        <source>it was written for another file (a copy, or an earlier file of this name)</source>
+        <translation>il a été écrit pour un autre fichier (une copie, ou un fichier antérieur du même nom)</translation>
+    </message>
+    <message>
+        <source>the scene file is %1 bytes long, which the interrupted edit cannot have left (it saved a file of %2 bytes)</source>
+        <translation>le fichier de scène fait %1 octets, ce que la modification interrompue ne peut pas avoir laissé (elle a sauvegardé un fichier de %2 octets)</translation>
+    </message>
+    <message>
+        <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
+        <translation>Une modification interrompue de &quot;%1&quot; n&apos;a pas pu être annulée&#xa0;: %2 Son journal &quot;%3&quot; a été conservé&#xa0;; rouvrez le fichier pour réessayer.</translation>
+    </message>
+    <message>
+        <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
+        <translation>Une modification interrompue de &quot;%1&quot; a été annulée, mais son journal &quot;%2&quot; n&apos;a pas pu être supprimé. Supprimez-le et rouvrez le fichier.</translation>
     </message>
 </context>
 </TS>

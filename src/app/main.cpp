@@ -8,10 +8,19 @@
 
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 #include "splashimage.xpm"
 
 int main(int argc, char **argv)
 {
+#ifdef Q_OS_UNIX
+    // A write past the file-size limit must fail with an error that the
+    // scene model can undo, not end the program in the middle of it.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
 
     auto splash = std::make_unique<QSplashScreen>(QPixmap(splashimage_xpm));

@@ -450,6 +450,8 @@ bool MainWidget::openScene(const QFileInfo &file)
     closeButton->setEnabled(true);
     filterButton->setEnabled(true);
     setWindowTitle(captionStart + path);
+    if (scene->rolledBack())
+        QMessageBox::information(this, tr("Interrupted edit undone"), scene->recoveryMessage());
     return true;
 }
 

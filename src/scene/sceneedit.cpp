@@ -24,7 +24,6 @@ const char *const noScript = "VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE";
 
 const char *const sectorListName = "sectorlist.dat";
 const char *const objDefName = "objdef.dat";
-const char *const pufferName = "puffer.dat";
 
 char *textArgument(QByteArray &text)
 {
@@ -65,6 +64,18 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
         closeAll();
         return;
     }
+    // An edit that was cut off left the file half-changed; it is undone
+    // before the structure is looked at.
+    journalPath = SceneJournal::pathFor(identityPath);
+    {
+        SceneJournal journal(files, scene_file, sceneName(), journalPath);
+        const SceneJournal::Found found = journal.recover(sceneIdentity);
+        if (found == SceneJournal::Found::Refused) {
+            closeAll();
+            return;
+        }
+        recovered = found == SceneJournal::Found::RolledBack;
+    }
     // The whole structure is checked before anything is written, so that a
     // file the walks could not read is refused now instead of half-listed.
     if (!findChunks() || !walkObjects(false) || !walkDefinitions(false) || !openWorkFiles()) {
@@ -78,8 +89,8 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
 sceneedit::~sceneedit()
 {
     closeAll();
-    if (workDir && !keepWorkFiles) {
-        for (const char *file : {sectorListName, objDefName, pufferName})
+    if (workDir) {
+        for (const char *file : {sectorListName, objDefName})
             io->remove(QFile::encodeName(workDir->filePath(QString::fromLatin1(file))));
     }
 }
@@ -97,6 +108,26 @@ QString sceneedit::errorString() const
 QString sceneedit::workDirectory() const
 {
     return workDir ? workDir->path() : QString();
+}
+
+QString sceneedit::journalFile() const
+{
+    return QFile::decodeName(journalPath);
+}
+
+bool sceneedit::rolledBack() const
+{
+    return recovered;
+}
+
+QString sceneedit::recoveryMessage() const
+{
+    if (!recovered)
+        return QString();
+    return tr("An edit of \"%1\" was cut off before it was complete: the program ended or the "
+              "computer stopped while it was being written. That edit has been undone, and the "
+              "file is as it was before it.")
+            .arg(sceneName());
 }
 
 bool sceneedit::fail(const QString &text)
@@ -147,7 +178,7 @@ void sceneedit::closeAll()
 {
     // Every write was flushed when it was made, so a failing close loses
     // nothing that was reported as written.
-    for (std::FILE **file : {&scene_file, &sectorlist_file, &objdef_file, &puffer_file}) {
+    for (std::FILE **file : {&scene_file, &sectorlist_file, &objdef_file}) {
         if (*file)
             io->close(*file);
         *file = nullptr;
@@ -163,8 +194,7 @@ bool sceneedit::openWorkFiles()
         return fail(tr("No folder for the work files could be made in \"%1\": %2")
                         .arg(QDir::tempPath(), workDir->errorString()));
     const std::pair<std::FILE **, const char *> work[] = {{&sectorlist_file, sectorListName},
-                                                          {&objdef_file, objDefName},
-                                                          {&puffer_file, pufferName}};
+                                                          {&objdef_file, objDefName}};
     for (std::size_t i = 0; i < std::size(work); ++i) {
         const auto &[file, fileName] = work[i];
         const QString full = workDir->filePath(QString::fromLatin1(fileName));
@@ -553,26 +583,18 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
         bytes::writeF32(p + places[i], values[i]);
     const int groupStart[] = {0, 18, 40, 58};
     const int groupSize[] = {12, 16, 12, 12};
-    bool ok = true;
-    for (int g = 0; g < 4 && ok; ++g)
-        ok = files.writeAt(scene_file, at + groupStart[g], p + groupStart[g], groupSize[g],
-                     sceneName());
-    if (ok && !io->flush(scene_file))
-        ok = files.failIo(tr("Flushing"), sceneName());
-    if (ok)
+    qint64 size = 0;
+    if (!sceneSize(what, size))
+        return false;
+    const Journaled written = journaled(what, {{at, span}}, size, size, [&](const SceneJournal &) {
+        for (int g = 0; g < 4; ++g) {
+            if (!files.writeAt(scene_file, at + groupStart[g], p + groupStart[g], groupSize[g],
+                               sceneName()))
+                return false;
+        }
         return true;
-    const QString cause = error;
-    if (files.writeAt(scene_file, at, old.constData(), span, sceneName()) && io->flush(scene_file))
-        return fail(tr("Writing the placement of object %1 failed: %2 The old placement was "
-                       "restored.")
-                        .arg(index)
-                        .arg(cause));
-    return fail(tr("Writing the placement of object %1 failed: %2 The old placement could not "
-                   "be restored; the %3 bytes at offset %4 may be damaged.")
-                    .arg(QString::number(index),
-                         cause,
-                         QString::number(span),
-                         QString::number(at)));
+    });
+    return written == Journaled::Done || failedTo(what);
 }
 
 bool sceneedit::noText(const QString &what)
@@ -731,15 +753,63 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
     return splice(false, edit, delta, what);
 }
 
+sceneedit::Journaled sceneedit::journaled(const QString &what,
+                                          const std::vector<SceneJournal::Range> &ranges,
+                                          qint64 oldSize, qint64 sizeBound,
+                                          const std::function<bool(const SceneJournal &)> &change)
+{
+    if (journalKept) {
+        fail(tr("%1 failed: an earlier change could not be undone yet, and its journal \"%2\" is "
+                "kept beside the scene file; the next open of the file puts the old bytes back. "
+                "Changes are refused until the file is opened again; nothing was written.")
+                     .arg(what, journalFile()));
+        return Journaled::Failed;
+    }
+    if (journalLeft && io->remove(journalPath))
+        journalLeft = false;
+    SceneJournal journal(files, scene_file, sceneName(), journalPath);
+    if (!journal.begin(sceneIdentity, oldSize, file_length, sizeBound, ranges)) {
+        journalLeft = journal.leftBehind();
+        fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
+        return Journaled::Failed;
+    }
+    // A journal that could not be removed would undo the complete change at
+    // the next open; then it is undone now, so that what the user is told
+    // holds now and later alike.
+    if (change(journal) && (io->sync(scene_file) || files.failIo(tr("Flushing"), sceneName()))
+        && journal.finish()) {
+        journalLeft = journal.leftBehind();
+        return Journaled::Done;
+    }
+    const QString cause = error;
+    // A rollback that reports a failure may still have put every byte back;
+    // only a file that really differs needs the journal kept.
+    if (journal.rollback() || journal.matches()) {
+        journalLeft = !journal.finish() || journal.leftBehind();
+        fail(tr("%1 failed: %2 The scene file was restored as it was.").arg(what, cause));
+        return Journaled::Failed;
+    }
+    journalKept = true;
+    sector_current = false;
+    defobj_current = false;
+    fail(tr("%1 failed: %2 The scene file could not be restored yet; its journal \"%3\" is kept "
+            "beside it, and the next open of the file puts the old bytes back. Changes are "
+            "refused until the file is opened again.")
+                 .arg(what, cause, journal.fileName()));
+    return Journaled::Failed;
+}
+
+bool sceneedit::sceneSize(const QString &what, qint64 &size)
+{
+    size = io->size(scene_file);
+    if (size >= 0)
+        return true;
+    files.failIo(tr("Finding the size of"), sceneName());
+    return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
+}
+
 bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QString &what)
 {
-    // Every splice saves its tail at the start of the work file, where the
-    // tail of the edit that could not be undone is still kept for the user.
-    if (keepWorkFiles)
-        return fail(tr("%1 failed: an earlier change could not be undone, and the bytes it "
-                       "saved are kept in \"%2\". Changes of size are refused until the file "
-                       "is opened again; nothing was written.")
-                        .arg(what, workDir->filePath(QString::fromLatin1(pufferName))));
     // The file's logical length and the length of the chunk that holds the
     // edit change with every size-changing edit, and are written first.
     const TailSplice::LengthField chunk =
@@ -751,22 +821,18 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
                                               quint32(defobj_chunk_length + delta)};
     edit.fields.insert(edit.fields.begin(),
                        {{2, quint32(file_length), quint32(file_length + delta)}, chunk});
-    const QString puffer = workDir->filePath(QString::fromLatin1(pufferName));
-    switch (edit.apply(files, scene_file, sceneName(), puffer_file, puffer, file_length, what)) {
-    case TailSplice::Outcome::Done:
-        physical_size = edit.sizeAfter();
-        break;
-    case TailSplice::Outcome::Unchanged:
-    case TailSplice::Outcome::Restored:
+    qint64 oldSize = 0;
+    if (!sceneSize(what, oldSize))
+        return false;
+    const qint64 newSize = edit.sizeAfter(oldSize, file_length);
+    const Journaled written =
+            journaled(what, edit.savedRanges(oldSize, file_length), oldSize, newSize,
+                      [&](const SceneJournal &journal) {
+                          return edit.apply(files, scene_file, sceneName(), journal, file_length);
+                      });
+    if (written == Journaled::Failed)
         return failedTo(what);
-    case TailSplice::Outcome::Damaged:
-        // Nothing more can be done from here: keep the saved bytes for the user.
-        keepWorkFiles = true;
-        workDir->setAutoRemove(false);
-        sector_current = false;
-        defobj_current = false;
-        return failedTo(what);
-    }
+    physical_size = newSize;
     sector_current = false;
     defobj_current = false;
     file_length += qint32(delta);
@@ -776,7 +842,7 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
     } else {
         defobj_chunk_length += qint32(delta);
     }
-    return true;
+    return written == Journaled::Done;
 }
 
 // A fragment operation aimed at the scene file or at a file in the model's
@@ -792,9 +858,16 @@ bool sceneedit::refuseOwnFile(const QString &what, const char *path)
     const QString canonical = target.canonicalFilePath();
     if (!canonical.isEmpty() && canonical == QFileInfo(sceneName()).canonicalFilePath())
         return !refuseScene(what, QFile::decodeName(path));
+    const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
     const QString work = QFileInfo(workDirectory()).canonicalFilePath();
-    if (!work.isEmpty() && QFileInfo(target.absolutePath()).canonicalFilePath() == work)
+    if (!work.isEmpty() && folder == work)
         return !refuseWorkFile(what, QFile::decodeName(path));
+    // The journal need not exist yet: a file made under its name would be
+    // taken for the journal of an interrupted edit at the next open.
+    const QFileInfo journal(journalFile());
+    if (!folder.isEmpty() && target.fileName() == journal.fileName()
+        && folder == QFileInfo(journal.absolutePath()).canonicalFilePath())
+        return !refuseJournal(what, QFile::decodeName(path));
     return false;
 }
 
@@ -811,6 +884,9 @@ bool sceneedit::refuseOwnFile(const QString &what, FragmentFile &fragment)
         if (target.sameFileAs(work))
             return !refuseWorkFile(what, fragment.fileName());
     }
+    FileIdentity journal;
+    if (!journalPath.isEmpty() && io->identify(journalPath, journal) && target.sameFileAs(journal))
+        return !refuseJournal(what, fragment.fileName());
     return false;
 }
 
@@ -837,6 +913,13 @@ bool sceneedit::refuseBehaviour(const QString &what)
                    "(an enemy with a script) has a behaviour block. Nothing was written.")
                     .arg(what, QString::fromLatin1(cached_defobj.name))
                     .arg(cached_defobj.type));
+}
+
+bool sceneedit::refuseJournal(const QString &what, const QString &fileName)
+{
+    return fail(tr("%1 failed: \"%2\" is the journal of the open scene file; nothing was "
+                   "written.")
+                    .arg(what, fileName));
 }
 
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
@@ -912,17 +995,13 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
     if (!fragment.readBehaviourBlock(block))
         return fail(tr("%1 failed: %2 Nothing was written.").arg(what, error));
 
-    QByteArray old(79, '\0');
-    if (!files.readAt(scene_file, at, old.data(), 79, sceneName()))
-        return failedTo(what);
-    if (files.writeAt(scene_file, at, block.constData(), 79, sceneName()) && io->flush(scene_file))
-        return true;
-    const QString cause = error;
-    if (files.writeAt(scene_file, at, old.constData(), 79, sceneName()) && io->flush(scene_file))
-        return fail(tr("%1 failed: %2 The old block was restored.").arg(what, cause));
-    return fail(tr("%1 failed: %2 The old block could not be restored; the 79 bytes at offset "
-                   "%3 may be damaged.")
-                    .arg(what, cause, QString::number(at)));
+    qint64 size = 0;
+    if (!sceneSize(what, size))
+        return false;
+    const Journaled written = journaled(what, {{at, 79}}, size, size, [&](const SceneJournal &) {
+        return files.writeAt(scene_file, at, block.constData(), 79, sceneName());
+    });
+    return written == Journaled::Done || failedTo(what);
 }
 
 bool sceneedit::importFull(const char *path, bool object)

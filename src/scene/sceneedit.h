@@ -3,6 +3,7 @@
 #include "fileaccess.h"
 #include "indexfile.h"
 #include "objdefrecord.h"
+#include "scenejournal.h"
 #include "sceneio.h"
 #include "sectorlistrecord.h"
 
@@ -11,7 +12,9 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class FragmentFile;
 class QTemporaryDir;
@@ -19,7 +22,8 @@ class TailSplice;
 
 // Edits one scene file in place. Index records of all listed entries live in
 // work files inside a private temporary folder; every edit reaches the disk
-// before the call returns.
+// before the call returns, under a journal beside the file that undoes it at
+// the next open should the program die in the middle of it.
 class sceneedit : public QObject
 {
     Q_OBJECT
@@ -38,6 +42,12 @@ public:
     [[nodiscard]] QString errorString() const;
     // The private folder of the work files; empty when none was made.
     [[nodiscard]] QString workDirectory() const;
+    // The journal that each write keeps beside the scene file while it runs.
+    [[nodiscard]] QString journalFile() const;
+    // True when the open found an interrupted edit and undid it;
+    // recoveryMessage() tells the user so.
+    [[nodiscard]] bool rolledBack() const;
+    [[nodiscard]] QString recoveryMessage() const;
     // False, with errorString() saying so, once the scene file's name no
     // longer leads to the file the model holds open: another program
     // replaced, moved or deleted it, and edits would go into a file that no
@@ -94,6 +104,14 @@ private:
     bool checkObjectHeader();
 
     bool readU32At(qint64 offset, quint32 &value);
+    enum class Journaled {
+        Done,
+        Failed // nothing changed, or the old bytes were put back, or the journal is kept
+    };
+    Journaled journaled(const QString &what, const std::vector<SceneJournal::Range> &ranges,
+                        qint64 oldSize, qint64 sizeBound,
+                        const std::function<bool(const SceneJournal &)> &change);
+    bool sceneSize(const QString &what, qint64 &size);
     bool splice(bool objects, TailSplice &edit, qint64 delta, const QString &what);
     bool noText(const QString &what);
     bool checkDelta(const QString &what, qint64 stored, const QByteArray &text, int delta);
@@ -102,6 +120,7 @@ private:
     bool refuseScene(const QString &what, const QString &fileName);
     bool refuseWorkFile(const QString &what, const QString &fileName);
     bool refuseBehaviour(const QString &what);
+    bool refuseJournal(const QString &what, const QString &fileName);
     bool exportRange(qint64 offset, qint64 count, const char *path, const QString &what);
     bool importFull(const char *path, bool object);
 
@@ -113,20 +132,25 @@ private:
     // after the working folder changed.
     QByteArray identityPath;
     FileIdentity sceneIdentity;
-    std::array<FileIdentity, 3> workIdentities;
+    std::array<FileIdentity, 2> workIdentities;
+    QByteArray journalPath;
     QString error;
     FileAccess files;
     IndexFile sectorIndex;
     IndexFile definitionIndex;
     bool opened = false;
-    bool keepWorkFiles = false;
+    bool recovered = false;
+    // A write could not be undone, and its journal beside the file is the
+    // way back: it must stay, and no other write may come between.
+    bool journalKept = false;
+    // Only voided after an earlier write: it still takes the journal's name.
+    bool journalLeft = false;
 
     ObjDefRecord cached_defobj;
     SectorListRecord cached_sector;
     std::FILE *scene_file = nullptr;
     std::FILE *sectorlist_file = nullptr;
     std::FILE *objdef_file = nullptr;
-    std::FILE *puffer_file = nullptr;
     qint32 first_sector_offset = 0;
     qint32 sector_chunk_length = 0;
     qint32 defobj_chunk_offset = 0;

@@ -17,6 +17,7 @@
 using off_t = qint64;
 static int ftruncate(int fd, qint64 size) { return _chsize_s(fd, size) == 0 ? 0 : -1; }
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -68,6 +69,35 @@ bool SceneIo::flush(std::FILE *file)
     return std::fflush(file) == 0;
 }
 
+bool SceneIo::sync(std::FILE *file)
+{
+    if (std::fflush(file) != 0)
+        return false;
+#ifdef _WIN32
+    return _commit(fileno(file)) == 0;
+#else
+    return fsync(fileno(file)) == 0;
+#endif
+}
+
+bool SceneIo::syncFolder(const QByteArray &path)
+{
+#ifdef _WIN32
+    // Windows keeps a folder's names with the files themselves.
+    Q_UNUSED(path)
+    return true;
+#else
+    const int folder = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    // Some file systems cannot sync a folder at all; their names are as safe
+    // as they will ever be.
+    const bool synced = fsync(folder) == 0 || errno == EINVAL;
+    ::close(folder);
+    return synced;
+#endif
+}
+
 bool SceneIo::truncate(std::FILE *file, qint64 size)
 {
     if (std::fflush(file) != 0)
@@ -93,17 +123,6 @@ qint64 SceneIo::size(std::FILE *file)
 bool SceneIo::remove(const QByteArray &path)
 {
     return std::remove(path.constData()) == 0;
-}
-
-bool SceneIo::sync(std::FILE *file)
-{
-    if (std::fflush(file) != 0)
-        return false;
-#ifdef _WIN32
-    return _commit(fileno(file)) == 0;
-#else
-    return fsync(fileno(file)) == 0;
-#endif
 }
 
 bool SceneIo::rename(const QByteArray &from, const QByteArray &to)

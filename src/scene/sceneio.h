@@ -62,13 +62,16 @@ public:
     // -1 on error.
     virtual qint64 tell(std::FILE *file);
     virtual bool flush(std::FILE *file);
+    // Flushes the stream and waits until the system has put the file's
+    // bytes and size on the disk, so that they survive a power loss.
+    virtual bool sync(std::FILE *file);
+    // Waits until the names in a folder (a file created or removed there)
+    // are on the disk.
+    virtual bool syncFolder(const QByteArray &path);
     virtual bool truncate(std::FILE *file, qint64 size);
     // -1 on error.
     virtual qint64 size(std::FILE *file);
     virtual bool remove(const QByteArray &path);
-    // Forces what was written to the stream onto the disk (fsync), so that
-    // nothing of it is still in the system's cache when the call returns.
-    virtual bool sync(std::FILE *file);
     // Puts the file `from` in the place of `to` in one step, replacing
     // whatever was there; both names lie in one folder.
     virtual bool rename(const QByteArray &from, const QByteArray &to);

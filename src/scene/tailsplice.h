@@ -1,5 +1,7 @@
 #pragma once
 
+#include "scenejournal.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -11,9 +13,8 @@ class FileAccess;
 
 // One size-changing edit of the scene file: the bytes from `text` to `tail`
 // are replaced by the new bytes (from memory or from an open fragment file)
-// and the tail up to the logical end moves behind them. The old tail is kept
-// in a work file until the edit is complete, so that a failure at any point
-// can be undone.
+// and the tail up to the logical end moves behind them. The journal holds the
+// old tail, and puts it back behind the new bytes as well.
 class TailSplice
 {
     Q_DECLARE_TR_FUNCTIONS(sceneedit)
@@ -26,13 +27,6 @@ public:
         quint32 newValue;
     };
 
-    enum class Outcome {
-        Done,
-        Unchanged, // failed before the first byte of the scene file changed
-        Restored,  // failed, and every changed byte was put back
-        Damaged    // failed, and the file could not be put back
-    };
-
     std::vector<LengthField> fields;
     qint64 text = 0;
     qint64 tail = 0;
@@ -42,18 +36,17 @@ public:
     // A shrinking edit overwrites the bytes it freed behind the new end.
     bool fillFreed = false;
 
-    // The failure's message, beginning with `what`, is left in files.
-    Outcome apply(FileAccess &files, std::FILE *scene, const QString &sceneName,
-                  std::FILE *puffer, const QString &pufferName, qint64 oldLength,
-                  const QString &what);
-    // The scene file's size after a successful apply().
-    [[nodiscard]] qint64 sizeAfter() const { return newSize; }
+    // Everything apply() overwrites: the length fields, then one range from
+    // the text to the logical end, with the bytes behind the end that a
+    // growing edit overwrites; the last range holds the tail.
+    [[nodiscard]] std::vector<SceneJournal::Range> savedRanges(qint64 oldSize,
+                                                               qint64 oldLength) const;
+    [[nodiscard]] qint64 sizeAfter(qint64 oldSize, qint64 oldLength) const;
+    // Writes the edit into the scene file; the journal has saved the ranges.
+    // The failure's message is left in files.
+    bool apply(FileAccess &files, std::FILE *scene, const QString &sceneName,
+               const SceneJournal &journal, qint64 oldLength) const;
 
 private:
     [[nodiscard]] qint64 newCount() const;
-    bool undo(FileAccess &files, std::FILE *scene, const QString &sceneName, std::FILE *puffer,
-              const QByteArray &oldText, const QByteArray &behind, qint64 oldSize,
-              qint64 oldLength) const;
-
-    qint64 newSize = 0;
 };

@@ -55,6 +55,27 @@ Scene secondScene()
     return s;
 }
 
+// Once the journal of a write is complete, lets `allowed` more writes through
+// and fails every one after them, undoing included: the write is left half
+// done, with its journal beside the file.
+class BrokenDiskIo : public SceneIo
+{
+public:
+    int allowed = 1;
+    bool syncFolder(const QByteArray &path) override
+    {
+        committed = true;
+        return SceneIo::syncFolder(path);
+    }
+    bool write(std::FILE *file, const char *data, qint64 size) override
+    {
+        return (!committed || allowed-- > 0) && SceneIo::write(file, data, size);
+    }
+
+private:
+    bool committed = false;
+};
+
 } // namespace
 
 class TestMainWidget : public QObject
@@ -89,6 +110,7 @@ private slots:
     void viewToggles();
     void floatingPreviewFollowsScriptArea_data();
     void floatingPreviewFollowsScriptArea();
+    void openUndoesInterruptedEdit();
 
 private:
     // Opens path with File|Open, answering the dialog.
@@ -763,6 +785,35 @@ void TestMainWidget::floatingPreviewFollowsScriptArea()
     // A floating preview comes back where the user left it.
     if (preview->isVisible() && preview->isFloating())
         QCOMPARE(preview->pos(), leftAt);
+}
+
+void TestMainWidget::openUndoesInterruptedEdit()
+{
+    const QString path = writeScene(QStringLiteral("cut/scene2.bin"), firstScene());
+    const QByteArray before = scenebuilder::readFile(path);
+    {
+        BrokenDiskIo io;
+        sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+        QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+        QVERIFY(!model.write_sector_name(1, "obj1_north_gate", 11));
+        QVERIFY2(QFile::exists(model.journalFile()), qPrintable(model.errorString()));
+    }
+    QVERIFY(scenebuilder::readFile(path) != before);
+
+    MainWidget w;
+    w.show();
+    driver->then(ModalDriver::chooseFile(path));
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    w.openAction->trigger();
+    QTRY_VERIFY(driver->idle());
+    QCOMPARE(driver->seen.size(), 2);
+    QVERIFY2(driver->seen.at(1).startsWith(QStringLiteral("box|Interrupted edit undone|")),
+             qPrintable(driver->seen.at(1)));
+    QVERIFY(driver->seen.at(1).contains(QStringLiteral("undone")));
+    QVERIFY(w.scene);
+    QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 14);
+    QVERIFY(scenebuilder::readFile(path) == before);
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
 }
 
 QTEST_MAIN(TestMainWidget)

@@ -49,6 +49,16 @@ bool FailingIo::flush(std::FILE *file)
     return !fails("flush") && SceneIo::flush(file);
 }
 
+bool FailingIo::sync(std::FILE *file)
+{
+    return !fails("sync") && SceneIo::sync(file);
+}
+
+bool FailingIo::syncFolder(const QByteArray &path)
+{
+    return !fails("syncFolder") && SceneIo::syncFolder(path);
+}
+
 bool FailingIo::truncate(std::FILE *file, qint64 size)
 {
     return !fails("truncate") && SceneIo::truncate(file, size);
@@ -72,11 +82,6 @@ bool FailingIo::identify(std::FILE *file, FileIdentity &identity)
 bool FailingIo::identify(const QByteArray &path, FileIdentity &identity)
 {
     return !fails("identify") && SceneIo::identify(path, identity);
-}
-
-bool FailingIo::sync(std::FILE *file)
-{
-    return !fails("sync") && SceneIo::sync(file);
 }
 
 bool FailingIo::rename(const QByteArray &from, const QByteArray &to)

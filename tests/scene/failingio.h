@@ -28,10 +28,11 @@ public:
     bool seek(std::FILE *file, qint64 pos) override;
     qint64 tell(std::FILE *file) override;
     bool flush(std::FILE *file) override;
+    bool sync(std::FILE *file) override;
+    bool syncFolder(const QByteArray &path) override;
     bool truncate(std::FILE *file, qint64 size) override;
     qint64 size(std::FILE *file) override;
     bool remove(const QByteArray &path) override;
-    bool sync(std::FILE *file) override;
     bool rename(const QByteArray &from, const QByteArray &to) override;
     bool setPermissions(std::FILE *file, quint32 bits) override;
     bool linkTarget(const QByteArray &path, QByteArray &target) override;

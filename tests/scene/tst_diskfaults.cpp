@@ -226,7 +226,10 @@ void TestDiskFaults::fileSizeLimit()
         QVERIFY2(!run.output.isEmpty(), "failure reported without a reason");
         QVERIFY2(after == original, qPrintable(QStringLiteral("scene file changed after a reported failure: ")
                                                + run.output));
-        QVERIFY2(limit < expected.size(), qPrintable(QStringLiteral("failed with room to spare: ") + run.output));
+        // The journal holds the moving tail besides a header, and may need
+        // more room than the grown file.
+        QVERIFY2(limit < expected.size() || run.output.contains(QStringLiteral("-journal")),
+                 qPrintable(QStringLiteral("failed with room to spare: ") + run.output));
     }
 }
 

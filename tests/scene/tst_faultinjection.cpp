@@ -1,7 +1,8 @@
 // Makes every single I/O call of an operation fail in turn and checks what the
 // user is promised: the failure is reported, and a size-changing write or a
-// full import that failed leaves the scene file exactly as it was (or, when
-// even restoring it failed, says where the saved tail is kept).
+// full import that failed leaves the scene file exactly as it was, or, when
+// even restoring it failed, keeps its journal beside the file, so that the
+// next open puts the old bytes back.
 
 #include "sceneedit.h"
 #include "sceneio.h"
@@ -65,13 +66,17 @@ public:
     bool seek(std::FILE *file, qint64 pos) override { return !fails("seek") && SceneIo::seek(file, pos); }
     qint64 tell(std::FILE *file) override { return fails("tell") ? -1 : SceneIo::tell(file); }
     bool flush(std::FILE *file) override { return !fails("flush") && SceneIo::flush(file); }
+    bool sync(std::FILE *file) override { return !fails("sync") && SceneIo::sync(file); }
+    bool syncFolder(const QByteArray &path) override
+    {
+        return !fails("syncFolder") && SceneIo::syncFolder(path);
+    }
     bool truncate(std::FILE *file, qint64 size) override
     {
         return !fails("truncate") && SceneIo::truncate(file, size);
     }
     qint64 size(std::FILE *file) override { return fails("size") ? -1 : SceneIo::size(file); }
     bool remove(const QByteArray &path) override { return !fails("remove") && SceneIo::remove(path); }
-    bool sync(std::FILE *file) override { return !fails("sync") && SceneIo::sync(file); }
     bool rename(const QByteArray &from, const QByteArray &to) override
     {
         return !fails("rename") && SceneIo::rename(from, to);
@@ -176,22 +181,6 @@ bool run(Operation operation, sceneedit &model, const QDir &dir)
         return model.export_defobj_script_behavior(2, out.constData());
     }
     return false;
-}
-
-// The folder named in the message that still holds the saved tail, or an
-// empty string.
-QString savedTailFolder(const QString &message)
-{
-    static const QRegularExpression path(QStringLiteral("(/[^\"\\s]*)"));
-    auto matches = path.globalMatch(message);
-    while (matches.hasNext()) {
-        const QFileInfo named(matches.next().captured(1));
-        const QFileInfo tail(named.isDir() ? QDir(named.filePath()).filePath(QStringLiteral("puffer.dat"))
-                                           : named.filePath());
-        if (tail.isFile() && tail.fileName() == QLatin1String("puffer.dat"))
-            return tail.path();
-    }
-    return {};
 }
 
 } // namespace
@@ -304,15 +293,29 @@ void TestFaultInjection::everyFailingCall()
             QVERIFY(scenebuilder::writeFile(scenePath, original));
             FaultyIo io;
             auto model = std::make_unique<sceneedit>(encoded.constData(), nullptr, nullptr, &io);
-            QVERIFY(model->isOpen());
+            QVERIFY2(model->isOpen(), qPrintable(QString::number(n) + model->errorString()));
             QVERIFY(model->generate_defobj_list() && model->generate_sector_list());
 
-            QString keptFolder;
             io.arm(mode.mode, n);
             const bool ok = run(Operation(operation), *model, d);
             const bool reached = io.failed;
             const QByteArray after = scenebuilder::readFile(scenePath);
             const QString where = QStringLiteral("%1, N = %2").arg(QLatin1String(mode.name)).arg(n);
+            // Destroying the model while calls still fail must not crash.
+            // Whatever the failure left, the next open finds the file as
+            // `settled`, and no journal beside it.
+            const auto reopensAs = [&](const QByteArray &settled) {
+                const QString journal = model->journalFile();
+                model.reset();
+                sceneedit reopened(encoded.constData());
+                if (!reopened.isOpen())
+                    return where + QStringLiteral(": reopening: ") + reopened.errorString();
+                if (scenebuilder::readFile(scenePath) != settled)
+                    return where + QStringLiteral(": other bytes after reopening");
+                if (QFileInfo::exists(journal))
+                    return where + QStringLiteral(": journal left after reopening");
+                return QString();
+            };
             if (!reached) {
                 QVERIFY2(ok, qPrintable(where + QStringLiteral(": ") + model->errorString()));
                 QCOMPARE(after, expected);
@@ -325,10 +328,13 @@ void TestFaultInjection::everyFailingCall()
                 QVERIFY2(after == expected,
                          qPrintable(where + QStringLiteral(": failed %1 reported as success").arg(io.failedCall)));
                 tolerated.insert(io.failedCall);
+                const QString wrong = reopensAs(expected);
+                QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
                 continue;
             }
             QVERIFY2(!model->errorString().isEmpty(), qPrintable(where));
 
+            QByteArray settled = original;
             if (mode.mode == FaultyIo::Mode::Once) {
                 QVERIFY2(after == original,
                          qPrintable(where + QStringLiteral(": scene file not restored (%1 bytes, was %2): %3")
@@ -343,26 +349,22 @@ void TestFaultInjection::everyFailingCall()
                          qPrintable(where + QStringLiteral(": retry: ") + model->errorString()));
                 QVERIFY2(scenebuilder::readFile(scenePath) == expected,
                          qPrintable(where + QStringLiteral(": retry wrote different bytes")));
+                settled = expected;
             } else if (after != original) {
                 ++unrestored;
-                keptFolder = savedTailFolder(model->errorString());
-                QVERIFY2(!keptFolder.isEmpty(),
-                         qPrintable(where + QStringLiteral(": file left changed, but the message names no saved tail: ")
+                QVERIFY2(model->errorString().contains(model->journalFile())
+                             && QFileInfo::exists(model->journalFile()),
+                         qPrintable(where + QStringLiteral(": file left changed, but no journal is kept: ")
                                     + model->errorString()));
             }
-            // Destroying the model while calls still fail must not crash,
-            // and must keep a folder whose tail the user may still need.
-            model.reset();
-            if (!keptFolder.isEmpty()) {
-                QVERIFY2(QFileInfo::exists(keptFolder + QStringLiteral("/puffer.dat")),
-                         qPrintable(where + QStringLiteral(": the saved tail was removed with the model")));
-            }
+            const QString wrong = reopensAs(settled);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             // Work folders that failing calls could not remove.
             QVERIFY(QDir(workFolders).removeRecursively() && QDir().mkpath(workFolders));
         }
         const QStringList passed(tolerated.cbegin(), tolerated.cend());
         qInfo("%s: N = 1..%d in mode \"%s\" (%d runs, last one without a fault; %d left the file "
-              "changed and named the saved tail)%s",
+              "changed and kept the journal)%s",
               QTest::currentDataTag(), n - 1, mode.name, n, unrestored,
               passed.isEmpty() ? ""
                                : qPrintable(QStringLiteral("; a failed %1 changed nothing and went unreported")

@@ -32,7 +32,8 @@ enum Op {
 
 // Every file call an edit makes can fail. Whatever call fails, the edit is
 // reported as failed and the scene file is as it was, or the message says
-// that it could not be restored and where the saved bytes are.
+// that it could not be restored and names the journal kept beside it, which
+// the next open applies.
 class tst_SceneFault : public QObject
 {
     Q_OBJECT
@@ -156,15 +157,12 @@ void tst_SceneFault::everyCallMayFail()
         QVERIFY(writeFile(path, before));
         QFile::remove(dir.filePath(QStringLiteral("out.vtr")));
         FailingIo io;
-        QString workFolder;
         bool kept = false;
-        bool keptTail = false;
         {
             sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
             QVERIFY(model.isOpen());
             ListingSpy spy(&model);
             QVERIFY(spy.regenerate());
-            workFolder = model.workDirectory();
             io.arm(n, always);
             const bool ok = run(model, op);
             const int failed = io.failed;
@@ -189,19 +187,22 @@ void tst_SceneFault::everyCallMayFail()
                 QVERIFY2(!kept, qPrintable(where + QLatin1String(": ") + error));
             if (!kept) {
                 QVERIFY2(now == before, qPrintable(where + QLatin1String(": ") + error));
-            } else if (error.contains(QStringLiteral("puffer.dat"))) {
-                QVERIFY2(error.contains(workFolder), qPrintable(error));
-                keptTail = true;
+            } else {
+                QVERIFY2(error.contains(model.journalFile()), qPrintable(error));
+                QVERIFY(QFile::exists(model.journalFile()));
             }
             // A failed export leaves no half-written fragment behind.
             if (op >= ExportObject && !always)
                 QVERIFY2(!QFile::exists(dir.filePath(QStringLiteral("out.vtr"))),
                          qPrintable(where));
         }
-        // A model that could not restore its file keeps the saved tail.
-        if (keptTail) {
-            QVERIFY(QFile::exists(workFolder + QStringLiteral("/puffer.dat")));
-            QVERIFY(QDir(workFolder).removeRecursively());
+        // The journal of a model that could not restore its file puts the
+        // old bytes back at the next open.
+        if (kept) {
+            sceneedit reopened(QFile::encodeName(path).constData());
+            QVERIFY2(reopened.isOpen(), qPrintable(reopened.errorString()));
+            QVERIFY(reopened.rolledBack());
+            QVERIFY2(readFile(path) == before, qPrintable(where));
         }
     }
     QVERIFY(n > 3);

@@ -244,11 +244,11 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
              qPrintable(model.errorString()));
     QVERIFY(!model.import_sector_full(native(path("scene2.bin")).constData()));
     QVERIFY(model.errorString().contains(QStringLiteral("open scene file")));
-    // Its work files: the index the look-ups rely on, the saved tail, or a new
-    // file that would vanish with the work folder.
+    // Its work files: the index the look-ups rely on, or a new file that
+    // would vanish with the work folder.
     const QDir work(model.workDirectory());
     const QByteArray index = readFile(work.filePath(QStringLiteral("sectorlist.dat")));
-    for (const char *name : {"sectorlist.dat", "objdef.dat", "puffer.dat", "new.vtr"}) {
+    for (const char *name : {"sectorlist.dat", "objdef.dat", "new.vtr"}) {
         const QByteArray target = native(work.filePath(QString::fromLatin1(name)));
         QVERIFY2(!model.export_sector_full(1, target.constData()), name);
         QVERIFY2(model.errorString().contains(QStringLiteral("work folder")),
@@ -263,6 +263,15 @@ void tst_SceneFragment::exportReplacesAndReportsFailure()
              qPrintable(model.errorString()));
     QVERIFY(QFileInfo(path("into-work.vtr")).isSymLink());
     QVERIFY(!QFile::exists(work.filePath(QStringLiteral("new.vtr"))));
+    // The name of its journal: a file made there would be taken for the
+    // journal of an interrupted edit at the next open.
+    for (const QString &journal : {model.journalFile(), dir.path() + QStringLiteral("/./scene2.bin-journal")}) {
+        QVERIFY(!model.export_defobj_full(1, native(journal).constData()));
+        QVERIFY2(model.errorString().contains(QStringLiteral("journal")), qPrintable(model.errorString()));
+        QVERIFY(!model.import_sector_full(native(journal).constData()));
+        QVERIFY2(model.errorString().contains(QStringLiteral("journal")), qPrintable(model.errorString()));
+    }
+    QVERIFY(!QFile::exists(model.journalFile()));
     QCOMPARE(readFile(work.filePath(QStringLiteral("sectorlist.dat"))), index);
     QCOMPARE(readFile(path("scene2.bin")), before);
     QVERIFY(model.export_sector_full(1, native(path("after.vtr")).constData()));
@@ -418,8 +427,6 @@ void tst_SceneFragment::otherNamesOfOwnFiles_data()
         << "scene" << true << QByteArray("bad\xff\xfe.vtr");
     QTest::newRow("hard link of the index work file") << "sectorlist.dat" << true
                                                        << QByteArray("index.vtr");
-    QTest::newRow("hard link of the saved tail") << "puffer.dat" << true
-                                                 << QByteArray("tail.vtr");
 }
 
 void tst_SceneFragment::otherNamesOfOwnFiles()

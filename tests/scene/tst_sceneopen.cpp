@@ -359,7 +359,7 @@ void tst_SceneOpen::workFilesArePrivate()
         firstFolder = first.workDirectory();
         QVERIFY(!firstFolder.isEmpty());
         QVERIFY(firstFolder != second.workDirectory());
-        for (const char *name : {"sectorlist.dat", "objdef.dat", "puffer.dat"}) {
+        for (const char *name : {"sectorlist.dat", "objdef.dat"}) {
             QVERIFY(QFile::exists(firstFolder + QLatin1Char('/') + QLatin1String(name)));
             QVERIFY(!QFile::exists(QDir::current().filePath(QLatin1String(name))));
         }

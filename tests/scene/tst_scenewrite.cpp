@@ -49,8 +49,8 @@ private slots:
     void init();
     void sizeChangingWrites_data();
     void sizeChangingWrites();
-    void pufferKeepsTheLastTail();
-    void keptTailSurvivesLaterEdits();
+    void completedWritesStay();
+    void keptJournalBlocksLaterEdits();
     void writesThatWouldCorruptAreRefused_data();
     void writesThatWouldCorruptAreRefused();
     void placementWrite();
@@ -215,75 +215,86 @@ void tst_SceneWrite::sizeChangingWrites()
         QCOMPARE(model.read_defobj_script(position + 1), QString::fromLatin1(text));
 }
 
-void tst_SceneWrite::pufferKeepsTheLastTail()
+// A journal left behind by a complete write would undo it at the next open.
+void tst_SceneWrite::completedWritesStay()
 {
     const Scene s = sampleScene();
-    const QByteArray before = build(s);
-    const QString path = writeScene(before);
-    sceneedit model(QFile::encodeName(path).constData());
-    ListingSpy spy(&model);
-    QVERIFY(spy.regenerate());
-    const QString puffer = model.workDirectory() + QStringLiteral("/puffer.dat");
-    const qint64 logical = u32At(before, 2);
-
-    // The object's tail runs from its name's NUL to the logical end.
-    const qint64 tail = objectRecordOffset(s, 0) + 22 + s.objects[0].name.size();
-    QVERIFY(model.write_sector_name(1, "Tower01", 0));
-    QCOMPARE(readFile(puffer), before.mid(tail, logical - tail));
-    QCOMPARE(readFile(path), before);
-
-    // A shorter tail overwrites only the start of the work file.
-    QVERIFY(spy.regenerate());
-    QVERIFY(model.write_defobj_name(6, "Gate", 0));
-    const qint64 defTail = definitionRecordOffset(s, 5) + 12 + 4;
-    QByteArray expected = before.mid(tail, logical - tail);
-    expected.replace(0, logical - defTail, before.mid(defTail, logical - defTail));
-    QCOMPARE(readFile(puffer), expected);
+    const QString path = writeScene(build(s));
+    QByteArray after;
+    {
+        sceneedit model(QFile::encodeName(path).constData());
+        ListingSpy spy(&model);
+        QVERIFY(spy.regenerate());
+        QVERIFY(model.write_sector_name(1, "Tower01_north_gate", 11));
+        QVERIFY(spy.regenerate());
+        QVERIFY(model.write_defobj_name(6, "G", -3));
+        QVERIFY(spy.regenerate());
+        QVERIFY(model.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+        QVERIFY(!QFile::exists(model.journalFile()));
+        after = readFile(path);
+    }
+    sceneedit reopened(QFile::encodeName(path).constData());
+    QVERIFY2(reopened.isOpen(), qPrintable(reopened.errorString()));
+    QVERIFY(!reopened.rolledBack());
+    QVERIFY(reopened.recoveryMessage().isEmpty());
+    QCOMPARE(readFile(path), after);
 }
 
-void tst_SceneWrite::keptTailSurvivesLaterEdits()
+void tst_SceneWrite::keptJournalBlocksLaterEdits()
 {
     const Scene s = sampleScene();
     const QByteArray before = build(s);
-    // Looks for a failing edit whose undo put the lengths back but not the
-    // whole tail, so that the walks still read the file as before.
+    // Looks for a failing edit whose undo failed too, so that its journal
+    // must stay beside the file.
     for (int first = 1; first < 40; ++first) {
         for (int second = first + 1; second < 40; ++second) {
             const QString path = writeScene(before);
-            FailingWrites io;
-            sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
-            ListingSpy spy(&model);
-            QVERIFY(spy.regenerate());
-            io.writes = 0;
-            io.failing = {first, second};
-            const bool ok = model.write_sector_name(1, "Tower01_north_gate", 11);
-            io.failing.clear();
-            if (ok || !model.errorString().contains(QStringLiteral("could not be restored"))
-                || !spy.regenerate())
-                continue;
-
-            const QString puffer = model.workDirectory() + QStringLiteral("/puffer.dat");
-            const QByteArray kept = readFile(puffer);
-            const QByteArray damaged = readFile(path);
-            QVERIFY(!model.write_defobj_name(1, "Start", -6));
-            QVERIFY2(model.errorString().contains(QStringLiteral("opened again")),
-                     qPrintable(model.errorString()));
-            QVERIFY(!model.write_defobj_script(1, QByteArray("End\r\n"),
-                                               5 - int(s.definitions[0].script.size())));
-            const QByteArray object = QFile::encodeName(dir.filePath(QStringLiteral("o.vtr")));
-            QVERIFY2(model.export_sector_full(4, object.constData()),
-                     qPrintable(model.errorString()));
-            QVERIFY(!model.import_sector_full(object.constData()));
-            QCOMPARE(readFile(puffer), kept);
-            QCOMPARE(readFile(path), damaged);
-            // Reads and edits in place go on.
-            QVERIFY(model.read_sector_standard(4));
-            QVERIFY2(model.write_sector_standard(4, 1, 2, 3, 0, 0, 0, 1, 1, 1, 1),
-                     qPrintable(model.errorString()));
+            QByteArray kept;
+            {
+                FailingWrites io;
+                sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+                ListingSpy spy(&model);
+                QVERIFY(spy.regenerate());
+                io.writes = 0;
+                io.failing = {first, second};
+                const bool ok = model.write_sector_name(1, "Tower01_north_gate", 11);
+                io.failing.clear();
+                if (ok || !model.errorString().contains(QStringLiteral("could not be restored"))) {
+                    QVERIFY(!QFile::exists(model.journalFile()));
+                    continue;
+                }
+                QVERIFY2(model.errorString().contains(model.journalFile()),
+                         qPrintable(model.errorString()));
+                kept = readFile(model.journalFile());
+                QVERIFY(!kept.isEmpty());
+                const QByteArray damaged = readFile(path);
+                // Wanted: a file the walks still read, so that the later
+                // writes get as far as the journal.
+                if (!spy.regenerate()) {
+                    QVERIFY(QFile::remove(model.journalFile()));
+                    continue;
+                }
+                // Another write would need the journal's name, and the old
+                // bytes it holds must still fit the file when it is applied.
+                QVERIFY(!model.write_defobj_name(1, "Start", -6));
+                QVERIFY2(model.errorString().contains(QStringLiteral("opened again")),
+                         qPrintable(model.errorString()));
+                QVERIFY(!model.write_sector_standard(4, 1, 2, 3, 0, 0, 0, 1, 1, 1, 1));
+                QVERIFY(!model.import_sector_full(
+                        QFile::encodeName(model.journalFile()).constData()));
+                QCOMPARE(readFile(model.journalFile()), kept);
+                QCOMPARE(readFile(path), damaged);
+            }
+            sceneedit reopened(QFile::encodeName(path).constData());
+            QVERIFY2(reopened.isOpen(), qPrintable(reopened.errorString()));
+            QVERIFY(reopened.rolledBack());
+            QVERIFY(reopened.recoveryMessage().contains(QStringLiteral("undone")));
+            QVERIFY(readFile(path) == before);
+            QVERIFY(!QFile::exists(reopened.journalFile()));
             return;
         }
     }
-    QFAIL("no failing edit left the file damaged but readable");
+    QFAIL("no failing edit left the file unrestored");
 }
 
 void tst_SceneWrite::writesThatWouldCorruptAreRefused_data()

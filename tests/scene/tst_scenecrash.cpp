@@ -1,0 +1,435 @@
+// The program dies in the middle of a write: a child process runs the write
+// through the model and ends itself (_exit, as a kill would) at the N-th call
+// of the file-access seam, for every N the write makes. The next open must
+// find the scene file byte for byte as before the write, or as after it once
+// the write had removed its journal. Also: journals that do not belong to the
+// file are refused and left alone, and a write past the file-size limit fails
+// cleanly with the process alive.
+
+#include "sceneedit.h"
+#include "sceneio.h"
+#include "scenebuilder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace scenebuilder;
+
+namespace {
+
+// Exit codes of the child.
+constexpr int diedOnPurpose = 42;
+constexpr int writeDone = 3;
+constexpr int writeFailed = 4;
+constexpr int childBroken = 5;
+
+// Counts the calls after arm() and ends the process at the N-th, before the
+// call is made. Unarmed, it only counts, and notes the call that removes the
+// journal.
+class DyingIo : public SceneIo
+{
+public:
+    void arm(int n)
+    {
+        calls = 0;
+        dieAt = n;
+        counting = true;
+    }
+
+    int calls = 0;
+    int journalRemovedAt = 0;
+
+    std::FILE *open(const QByteArray &path, Mode mode) override
+    {
+        step();
+        return SceneIo::open(path, mode);
+    }
+    bool close(std::FILE *file) override { return step(), SceneIo::close(file); }
+    qint64 read(std::FILE *file, char *data, qint64 size) override
+    {
+        step();
+        return SceneIo::read(file, data, size);
+    }
+    bool write(std::FILE *file, const char *data, qint64 size) override
+    {
+        step();
+        return SceneIo::write(file, data, size);
+    }
+    bool seek(std::FILE *file, qint64 pos) override { return step(), SceneIo::seek(file, pos); }
+    qint64 tell(std::FILE *file) override { return step(), SceneIo::tell(file); }
+    bool flush(std::FILE *file) override { return step(), SceneIo::flush(file); }
+    bool sync(std::FILE *file) override { return step(), SceneIo::sync(file); }
+    bool syncFolder(const QByteArray &path) override
+    {
+        step();
+        return SceneIo::syncFolder(path);
+    }
+    bool truncate(std::FILE *file, qint64 size) override
+    {
+        step();
+        return SceneIo::truncate(file, size);
+    }
+    qint64 size(std::FILE *file) override { return step(), SceneIo::size(file); }
+    bool remove(const QByteArray &path) override
+    {
+        step();
+        if (path.endsWith("-journal") && counting)
+            journalRemovedAt = calls;
+        return SceneIo::remove(path);
+    }
+    bool identify(std::FILE *file, FileIdentity &identity) override
+    {
+        step();
+        return SceneIo::identify(file, identity);
+    }
+    bool identify(const QByteArray &path, FileIdentity &identity) override
+    {
+        step();
+        return SceneIo::identify(path, identity);
+    }
+
+private:
+    void step()
+    {
+        if (!counting)
+            return;
+        ++calls;
+        if (calls == dieAt)
+            _exit(diedOnPurpose);
+    }
+
+    int dieAt = 0;
+    bool counting = false;
+};
+
+} // namespace
+
+using Write = std::function<bool(sceneedit &)>;
+Q_DECLARE_METATYPE(Write)
+
+namespace {
+
+// A folder where no new file can be made, as for a scene file that the user
+// may change in a folder that the user may not.
+class NoNewFilesIo : public SceneIo
+{
+public:
+    std::FILE *open(const QByteArray &path, Mode mode) override
+    {
+        return path.endsWith("-journal") && mode == Mode::New ? nullptr : SceneIo::open(path, mode);
+    }
+};
+
+// Runs `work` in a child process and returns its exit code, or -signal when
+// a signal ended it.
+int inChild(const std::function<int()> &work)
+{
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int code = childBroken;
+        try {
+            code = work();
+        } catch (...) {
+        }
+        _exit(code);
+    }
+    if (pid < 0)
+        return -1000;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+    }
+    if (WIFSIGNALED(status))
+        return -WTERMSIG(status);
+    return WEXITSTATUS(status);
+}
+
+// Opens the scene in the child, lists it and runs the write; with n > 0 the
+// child dies at the n-th call of the write.
+int writeInChild(const QByteArray &path, const Write &write, int n)
+{
+    return inChild([&] {
+        DyingIo io;
+        sceneedit model(path.constData(), nullptr, nullptr, &io);
+        if (!model.isOpen() || !model.generate_defobj_list() || !model.generate_sector_list())
+            return childBroken;
+        if (n > 0)
+            io.arm(n);
+        return write(model) ? writeDone : writeFailed;
+    });
+}
+
+Scene crashScene()
+{
+    Scene scene = sampleScene();
+    // A tail of several copy blocks behind every entry but the last.
+    Definition big;
+    big.name = "Big";
+    big.type = 5;
+    for (int i = 0; i < 600000; ++i)
+        big.script.append(char('a' + i % 23));
+    scene.definitions.insert(scene.definitions.begin(), big);
+    scene.behindLogicalEnd = "ZZZZ";
+    return scene;
+}
+
+bool committedJournal(const QString &path)
+{
+    QFile journal(path);
+    return journal.open(QIODevice::ReadOnly) && journal.read(8) == QByteArray("VTEDJRN1");
+}
+
+} // namespace
+
+class tst_SceneCrash : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void killedAtEveryCall_data();
+    void killedAtEveryCall();
+    void foreignJournalIsRefused_data();
+    void foreignJournalIsRefused();
+    void writePastFileSizeLimit_data();
+    void writePastFileSizeLimit();
+    void noJournalNoWrite();
+
+private:
+    [[nodiscard]] QByteArray native(const QString &name) const
+    {
+        return QFile::encodeName(dir.filePath(name));
+    }
+
+    QTemporaryDir dir;
+    Scene scene;
+    QByteArray before;
+};
+
+void tst_SceneCrash::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // The work folders of children that died go with the test's folder.
+    const QString work = dir.filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    qputenv("TMPDIR", QFile::encodeName(work));
+    scene = crashScene();
+    before = build(scene);
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("object.vtr")), objectRecord(scene.objects[0])));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("behaviour.vtr")), QByteArray(79, 'B')));
+}
+
+void tst_SceneCrash::killedAtEveryCall_data()
+{
+    QTest::addColumn<Write>("write");
+    const QByteArray object = native(QStringLiteral("object.vtr"));
+    const QByteArray behaviour = native(QStringLiteral("behaviour.vtr"));
+    QTest::newRow("object rename grows")
+            << Write([](sceneedit &m) { return m.write_sector_name(1, "Tower01_north_gate", 11); });
+    QTest::newRow("object rename shrinks")
+            << Write([](sceneedit &m) { return m.write_sector_name(1, "Tw", -5); });
+    QTest::newRow("script write")
+            << Write([](sceneedit &m) { return m.write_defobj_script(2, "End\r\n", 5 - 44); });
+    QTest::newRow("object import")
+            << Write([object](sceneedit &m) { return m.import_sector_full(object.constData()); });
+    QTest::newRow("placement write") << Write([](sceneedit &m) {
+        return m.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
+    });
+    QTest::newRow("behaviour import") << Write([behaviour](sceneedit &m) {
+        return m.import_defobj_script_behavior(3, behaviour.constData());
+    });
+}
+
+void tst_SceneCrash::killedAtEveryCall()
+{
+    QFETCH(Write, write);
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    const QByteArray encoded = QFile::encodeName(path);
+    const QString journal = path + QStringLiteral("-journal");
+
+    // How many calls the write makes, and which one removes the journal.
+    QVERIFY(writeFile(path, before));
+    int calls = 0;
+    int removedAt = 0;
+    {
+        DyingIo io;
+        sceneedit model(encoded.constData(), nullptr, nullptr, &io);
+        QVERIFY(model.isOpen() && model.generate_defobj_list() && model.generate_sector_list());
+        io.arm(0);
+        QVERIFY2(write(model), qPrintable(model.errorString()));
+        calls = io.calls;
+        removedAt = io.journalRemovedAt;
+    }
+    const QByteArray after = readFile(path);
+    QVERIFY(after != before);
+    QVERIFY(removedAt > 0);
+
+    int rolledBack = 0;
+    for (int n = 1; n <= calls; ++n) {
+        const QString where = QStringLiteral("death at call %1 of %2").arg(n).arg(calls);
+        QVERIFY(writeFile(path, before));
+        QFile::remove(journal);
+        QCOMPARE(writeInChild(encoded, write, n), diedOnPurpose);
+        const bool committed = committedJournal(journal);
+
+        sceneedit reopened(encoded.constData());
+        QVERIFY2(reopened.isOpen(), qPrintable(where + QStringLiteral(": ") + reopened.errorString()));
+        QVERIFY2(reopened.rolledBack() == committed, qPrintable(where));
+        QVERIFY2(readFile(path) == (n > removedAt ? after : before), qPrintable(where));
+        QVERIFY2(!QFileInfo::exists(journal), qPrintable(where));
+        // The file is whole again: it lists, and the same write succeeds.
+        QVERIFY2(reopened.generate_defobj_list() && reopened.generate_sector_list(),
+                 qPrintable(where + QStringLiteral(": ") + reopened.errorString()));
+        rolledBack += committed ? 1 : 0;
+    }
+    QVERIFY(rolledBack > 0);
+    qInfo("%s: %d calls, %d deaths undone at the next open", QTest::currentDataTag(), calls,
+          rolledBack);
+}
+
+void tst_SceneCrash::foreignJournalIsRefused_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("copied scene file with its journal") << "copy" << "another file";
+    QTest::newRow("a saved byte flipped") << "flip body" << "damaged";
+    QTest::newRow("a header byte flipped") << "flip header" << "damaged";
+    QTest::newRow("cut short") << "cut" << "cut short";
+    QTest::newRow("noise behind a commit mark") << "noise" << "damaged";
+    QTest::newRow("scene file grew since") << "grow" << "bytes long";
+}
+
+// A journal committed by a write that died just before removing it, then
+// spoiled. Applying it would write wrong bytes into the file.
+void tst_SceneCrash::foreignJournalIsRefused()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, reason);
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    const QString journal = path + QStringLiteral("-journal");
+    QFile::remove(journal);
+    QVERIFY(writeFile(path, before));
+    const Write rename = [](sceneedit &m) { return m.write_defobj_name(7, "Door_of_the_keep", 12); };
+    int removedAt = 0;
+    {
+        DyingIo io;
+        sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+        QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+        io.arm(0);
+        QVERIFY(rename(model));
+        removedAt = io.journalRemovedAt;
+    }
+    QVERIFY(writeFile(path, before));
+    QCOMPARE(writeInChild(QFile::encodeName(path), rename, removedAt), diedOnPurpose);
+    QVERIFY(committedJournal(journal));
+
+    QString opened = path;
+    QByteArray bytes = readFile(journal);
+    if (fault == QLatin1String("copy")) {
+        opened = dir.filePath(QStringLiteral("copy.bin"));
+        QFile::remove(opened);
+        QFile::remove(opened + QStringLiteral("-journal"));
+        QVERIFY(QFile::copy(path, opened));
+        QVERIFY(QFile::copy(journal, opened + QStringLiteral("-journal")));
+    } else if (fault == QLatin1String("flip body")) {
+        bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
+    } else if (fault == QLatin1String("flip header")) {
+        bytes[40] = char(bytes[40] ^ 0x01); // the old size
+    } else if (fault == QLatin1String("cut")) {
+        bytes.chop(10);
+    } else if (fault == QLatin1String("noise")) {
+        QByteArray noise = bytes.left(8);
+        for (int i = 0; i < 4000; ++i)
+            noise.append(char((i * 7919 + 13) % 251));
+        bytes = noise;
+    } else {
+        QVERIFY(writeFile(path, readFile(path) + QByteArray(64, 'x')));
+    }
+    if (fault != QLatin1String("copy"))
+        QVERIFY(writeFile(journal, bytes));
+    const QString openedJournal = opened + QStringLiteral("-journal");
+    const QByteArray sceneBefore = readFile(opened);
+    const QByteArray journalBefore = readFile(openedJournal);
+
+    sceneedit model(QFile::encodeName(opened).constData());
+    QVERIFY(!model.isOpen());
+    QVERIFY(!model.rolledBack());
+    const QString message = model.errorString();
+    QVERIFY2(message.contains(openedJournal) && message.contains(reason)
+                     && message.contains(QStringLiteral("move the journal away")),
+             qPrintable(message));
+    QCOMPARE(readFile(opened), sceneBefore);
+    QCOMPARE(readFile(openedJournal), journalBefore);
+    QFile::remove(journal);
+    QFile::remove(openedJournal);
+}
+
+void tst_SceneCrash::writePastFileSizeLimit_data()
+{
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<int>("room");
+    // The journal holds nearly the whole file here and does not fit.
+    QTest::newRow("journal beyond the limit")
+            << Write([](sceneedit &m) { return m.write_sector_name(1, "Tower01_north_gate", 11); })
+            << 2;
+    // A small journal fits; the scene file cannot grow past the limit.
+    QTest::newRow("scene file beyond the limit") << Write([](sceneedit &m) {
+        return m.write_defobj_name(7, QByteArray(300, 'D'), 300 - 4);
+    }) << 200;
+}
+
+void tst_SceneCrash::writePastFileSizeLimit()
+{
+    QFETCH(Write, write);
+    QFETCH(int, room);
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    QFile::remove(path + QStringLiteral("-journal"));
+    QVERIFY(writeFile(path, before));
+    const QByteArray encoded = QFile::encodeName(path);
+    const qint64 limit = before.size() + room;
+    const int code = inChild([&] {
+        // As main() does: the limit then shows as a failing write.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit fsize{rlim_t(limit), rlim_t(limit)};
+        if (setrlimit(RLIMIT_FSIZE, &fsize) != 0)
+            return childBroken;
+        sceneedit model(encoded.constData());
+        if (!model.isOpen() || !model.generate_defobj_list() || !model.generate_sector_list())
+            return childBroken;
+        if (write(model))
+            return writeDone;
+        return model.errorString().isEmpty() ? childBroken : writeFailed;
+    });
+    QCOMPARE(code, writeFailed);
+    QVERIFY(readFile(path) == before);
+    QVERIFY(!QFileInfo::exists(path + QStringLiteral("-journal")));
+}
+
+void tst_SceneCrash::noJournalNoWrite()
+{
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    QFile::remove(path + QStringLiteral("-journal"));
+    QVERIFY(writeFile(path, before));
+    NoNewFilesIo io;
+    sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+    QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+    QVERIFY(!model.write_sector_name(1, "Tower01_north_gate", 11));
+    QVERIFY2(model.errorString().contains(QStringLiteral("could not be created"))
+                     && model.errorString().contains(QStringLiteral("not changed")),
+             qPrintable(model.errorString()));
+    QVERIFY(!model.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    QVERIFY(readFile(path) == before);
+}
+
+QTEST_GUILESS_MAIN(tst_SceneCrash)
+#include "tst_scenecrash.moc"

@@ -144,8 +144,10 @@ QSize ScriptWidget::minimumScriptSize() const
     const int frame = 2 * (1 + 1);
     const int margins = 2 * 5;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor);
-    const int width = minimumColumns * metrics.horizontalAdvance(QLatin1Char('0')) + textMargins
-                      + scrollBar + lineNumbers->width() + frame + margins;
+    // Measured as one run: a character's advance can be fractional, and
+    // forty rounded advances fall short of forty characters.
+    const int text = metrics.horizontalAdvance(QString(minimumColumns, QLatin1Char('0')));
+    const int width = text + textMargins + scrollBar + lineNumbers->width() + frame + margins;
     const int height = minimumRows * metrics.lineSpacing() + textMargins + frame + margins + 5
                        + applyButton->sizeHint().height();
     return {width, height};

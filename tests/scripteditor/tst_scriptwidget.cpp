@@ -545,8 +545,8 @@ void TestScriptWidget::newWindowFitsFortyCharactersBesideItsNumbers_data()
 {
     QTest::addColumn<int>("lines");
 
-    QTest::newRow("one line") << 1;
-    QTest::newRow("100 lines") << 100;
+    QTest::newRow("two lines") << 2;
+    QTest::newRow("1,000 lines") << 1000;
     QTest::newRow("10,000 lines") << 10000;
 }
 
@@ -557,16 +557,17 @@ void TestScriptWidget::newWindowFitsFortyCharactersBesideItsNumbers()
     // Half of this workspace is too small, the whole of it large enough.
     QWidget parent;
     parent.resize(640, 480);
+    const QString forty = QStringLiteral("0123456789").repeated(4);
     ScriptWidget window(&parent, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
-                        numberedLines(lines));
+                        forty + QStringLiteral("\r\n") + numberedLines(lines - 1));
     parent.show();
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     QTextEdit *editor = editorOf(window);
     QVERIFY(window.width() < parent.width());
+    // Forty characters stand on one row, however wide the numbers are.
+    QCOMPARE(editor->document()->firstBlock().layout()->lineCount(), 1);
     const QFontMetrics metrics(editor->font());
     const int margins = 2 * int(editor->document()->documentMargin());
-    QVERIFY2(editor->viewport()->width() - margins >= 40 * metrics.horizontalAdvance(QLatin1Char('0')),
-             qPrintable(QStringLiteral("%1 pixels for the text").arg(editor->viewport()->width() - margins)));
     QVERIFY(editor->viewport()->height() - margins >= 10 * metrics.lineSpacing());
 }
 

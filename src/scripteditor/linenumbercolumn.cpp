@@ -51,10 +51,14 @@ LineNumberColumn::LineNumberColumn(QTextEdit *edit, QWidget *parent)
 
 void LineNumberColumn::forgetCountsFrom(int position, int removed, int added)
 {
-    Q_UNUSED(removed)
     Q_UNUSED(added)
     const QTextBlock changed = editor->document()->findBlock(position);
     countedBlocks = changed.isValid() ? std::min(countedBlocks, changed.blockNumber()) : 0;
+    // Rows painted before a removal may be gone: holding on to their numbers
+    // would keep the column wide for lines that no longer exist. The next
+    // paint widens it again if the rows in view still need it.
+    if (removed > 0)
+        highestShown = 0;
     refresh(reservedRows);
 }
 

@@ -3,6 +3,7 @@
 #include "linenumbercolumn.h"
 #include "scripthighlighter.h"
 #include "scripttext.h"
+#include "scripttextedit.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -93,7 +94,7 @@ ScriptWidget::ScriptWidget(QWidget *parent, const QString &name, const QString &
     inner->setContentsMargins(1, 1, 1, 1);
     inner->setSpacing(0);
 
-    editor = new QTextEdit(frame);
+    editor = new ScriptTextEdit(frame);
     editor->setAcceptRichText(false);
     editor->setAutoFormatting(QTextEdit::AutoNone);
     editor->setFrameShape(QFrame::NoFrame);
@@ -119,12 +120,14 @@ ScriptWidget::ScriptWidget(QWidget *parent, const QString &name, const QString &
     connect(editor->document(), &QTextDocument::contentsChanged, this, &ScriptWidget::markUnapplied);
     connect(applyButton, &QPushButton::clicked, this, &ScriptWidget::emitSave);
 
+    // Filled before it is sized: a long script widens the line-number
+    // column, and that width comes out of the room for the script.
+    setInputFields(name, id, type, text);
+
     if (parent) {
         const QSize half(parent->width() / 2 - 8, parent->height() / 2 - 32);
         resize(half.expandedTo(minimumScriptSize()).boundedTo(parent->size()));
     }
-
-    setInputFields(name, id, type, text);
 }
 
 ScriptWidget::~ScriptWidget()
@@ -141,8 +144,10 @@ QSize ScriptWidget::minimumScriptSize() const
     const int frame = 2 * (1 + 1);
     const int margins = 2 * 5;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, editor);
-    const int width = minimumColumns * metrics.horizontalAdvance(QLatin1Char('0')) + textMargins
-                      + scrollBar + lineNumbers->width() + frame + margins;
+    // Measured as one run: a character's advance can be fractional, and
+    // forty rounded advances fall short of forty characters.
+    const int text = metrics.horizontalAdvance(QString(minimumColumns, QLatin1Char('0')));
+    const int width = text + textMargins + scrollBar + lineNumbers->width() + frame + margins;
     const int height = minimumRows * metrics.lineSpacing() + textMargins + frame + margins + 5
                        + applyButton->sizeHint().height();
     return {width, height};

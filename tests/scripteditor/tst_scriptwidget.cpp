@@ -1,11 +1,13 @@
 #include "scriptwidget.h"
 
 #include "boxanswers.h"
+#include "highlightcodes.h"
 #include "linenumbercolumn.h"
 #include "scripttext.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -84,6 +86,15 @@ QPair<QString, int> besideRow(ScriptWidget &window, int y)
     return {number, editor->cursorForPosition(QPoint(4, y)).blockNumber() + 1};
 }
 
+QString numberedLines(int count)
+{
+    QString script;
+    for (int i = 1; i <= count; ++i)
+        script += QStringLiteral("wait %1\r\n").arg(i);
+    script.chop(2);
+    return script;
+}
+
 QString everyByte()
 {
     QString bytes;
@@ -106,11 +117,17 @@ private slots:
     void unstorableCharacterIsRefused();
     void numbersFollowRows_data();
     void numbersFollowRows();
+    void lineBreakStartsItsOwnLine_data();
+    void lineBreakStartsItsOwnLine();
+    void columnNarrowsWithTheLines_data();
+    void columnNarrowsWithTheLines();
     void wrappedLinesTakeSeveralNumbers();
     void longScriptKeepsColumnBesideEditor();
     void wrappedRowsAboveTheViewAreCounted();
     void windowTakesHalfTheParent();
     void newWindowShowsFortyCharactersByTenRows();
+    void newWindowFitsFortyCharactersBesideItsNumbers_data();
+    void newWindowFitsFortyCharactersBesideItsNumbers();
     void unappliedTextMarksTheCaption();
     void captionShowsTheNameAsStored_data();
     void captionShowsTheNameAsStored();
@@ -276,6 +293,118 @@ void TestScriptWidget::numbersFollowRows()
     QCOMPARE(shownNumbers(window), numbered(1, rows + 1));
 }
 
+void TestScriptWidget::lineBreakStartsItsOwnLine_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+
+    // Key 0 pastes a line separator instead of typing.
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Shift+Return") << int(Qt::Key_Return) << int(Qt::ShiftModifier);
+    QTest::newRow("Shift+Enter on the keypad")
+        << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier);
+    QTest::newRow("pasted line separator") << 0 << 0;
+}
+
+void TestScriptWidget::lineBreakStartsItsOwnLine()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+
+    ScriptWidget window(nullptr, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                        QStringLiteral("// remark wait 5"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextEdit *editor = editorOf(window);
+    QTextCursor cursor = editor->textCursor();
+    cursor.setPosition(int(QStringLiteral("// remark ").size()));
+    editor->setTextCursor(cursor);
+    if (key) {
+        QTest::keyClick(editor, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    } else {
+        QApplication::clipboard()->setText(QString(QChar::LineSeparator));
+        editor->paste();
+    }
+
+    // The comment ends with its line: the command after the break is
+    // coloured as a line of its own.
+    QTextDocument *doc = editor->document();
+    QCOMPARE(doc->blockCount(), 2);
+    QCOMPARE(doc->lastBlock().text(), QStringLiteral("wait 5"));
+    QCOMPARE(formatCodes(blockFormats(doc->firstBlock())), expandRuns("/10"));
+    QCOMPARE(formatCodes(blockFormats(doc->lastBlock())), expandRuns("c5 p1"));
+    QCOMPARE(shownNumbers(window), numbered(1, 2));
+
+    QSignalSpy spy(&window, &ScriptWidget::saveScript);
+    apply(window);
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.at(0).at(1).toString(), QStringLiteral("// remark \nwait 5"));
+
+    // One undo takes the whole break back.
+    editor->undo();
+    QCOMPARE(doc->blockCount(), 1);
+    QCOMPARE(doc->toRawText(), QStringLiteral("// remark wait 5"));
+}
+
+void TestScriptWidget::columnNarrowsWithTheLines_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("kept");
+
+    QTest::newRow("select all, one letter") << 1000 << 0;
+    QTest::newRow("10,000 lines cut to 50") << 10000 << 50;
+    QTest::newRow("10,000 lines cut to 9,999") << 10000 << 9999;
+}
+
+void TestScriptWidget::columnNarrowsWithTheLines()
+{
+    QFETCH(int, lines);
+    QFETCH(int, kept);
+
+    const auto columnWidthFor = [](const QString &script) {
+        ScriptWidget window(nullptr, QStringLiteral("def"), QStringLiteral("1"),
+                            QStringLiteral("27"), script);
+        return numbersOf(window)->width();
+    };
+    const int wide = columnWidthFor(numberedLines(lines));
+    const QString left = kept ? numberedLines(kept) : QStringLiteral("x");
+    const int narrow = columnWidthFor(left);
+    QVERIFY(narrow < wide);
+
+    ScriptWidget window(nullptr, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                        numberedLines(lines));
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTextEdit *editor = editorOf(window);
+    LineNumberColumn *numbers = numbersOf(window);
+    // From the end of the script, so that the highest numbers have been
+    // painted before they go.
+    editor->moveCursor(QTextCursor::End);
+    QTRY_VERIFY(shownNumbers(window).contains(lines));
+    numbers->repaint();
+    QCOMPARE(numbers->width(), wide);
+
+    if (kept) {
+        QTextCursor cursor(editor->document()->findBlockByNumber(kept - 1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        editor->setTextCursor(cursor);
+        QTest::keyClick(editor, Qt::Key_Delete);
+    } else {
+        editor->selectAll();
+        QTest::keyClicks(editor, "x");
+    }
+    QCOMPARE(ScriptText::sent(editor->document()->toRawText()), ScriptText::shown(left));
+    QCOMPARE(numbers->width(), narrow);
+    // and it stays so once the column has painted what is left.
+    QTest::qWait(50);
+    QCOMPARE(numbers->width(), narrow);
+
+    editor->undo();
+    QCOMPARE(numbers->width(), wide);
+}
+
 void TestScriptWidget::wrappedLinesTakeSeveralNumbers()
 {
     const QString longLine = QStringLiteral("wait 5 ").repeated(30);
@@ -414,6 +543,36 @@ void TestScriptWidget::newWindowShowsFortyCharactersByTenRows()
     const QFontMetrics metrics(editor->font());
     const int margins = 2 * int(editor->document()->documentMargin());
     QVERIFY(editor->viewport()->width() - margins >= 40 * metrics.horizontalAdvance(QLatin1Char('0')));
+    QVERIFY(editor->viewport()->height() - margins >= 10 * metrics.lineSpacing());
+}
+
+void TestScriptWidget::newWindowFitsFortyCharactersBesideItsNumbers_data()
+{
+    QTest::addColumn<int>("lines");
+
+    QTest::newRow("two lines") << 2;
+    QTest::newRow("1,000 lines") << 1000;
+    QTest::newRow("10,000 lines") << 10000;
+}
+
+void TestScriptWidget::newWindowFitsFortyCharactersBesideItsNumbers()
+{
+    QFETCH(int, lines);
+
+    // Half of this workspace is too small, the whole of it large enough.
+    QWidget parent;
+    parent.resize(640, 480);
+    const QString forty = QStringLiteral("0123456789").repeated(4);
+    ScriptWidget window(&parent, QStringLiteral("def"), QStringLiteral("1"), QStringLiteral("27"),
+                        forty + QStringLiteral("\r\n") + numberedLines(lines - 1));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QTextEdit *editor = editorOf(window);
+    QVERIFY(window.width() < parent.width());
+    // Forty characters stand on one row, however wide the numbers are.
+    QCOMPARE(editor->document()->firstBlock().layout()->lineCount(), 1);
+    const QFontMetrics metrics(editor->font());
+    const int margins = 2 * int(editor->document()->documentMargin());
     QVERIFY(editor->viewport()->height() - margins >= 10 * metrics.lineSpacing());
 }
 

@@ -410,9 +410,17 @@ bool MainWidget::openScene(const QFileInfo &file)
             [&] { return new sceneedit(QFile::encodeName(path).constData(), this); });
     };
     auto *model = tryOpen();
+    // The undo of an interrupted edit has changed the file on disk whatever
+    // the user answers next, so it is told even when the open stops here.
+    const QString recovered = model->rolledBack() ? model->recoveryMessage() : QString();
+    const auto tellRecovery = [&] {
+        if (!recovered.isEmpty())
+            QMessageBox::information(this, tr("Interrupted edit undone"), recovered);
+    };
     bool saved = false;
     if (model->isOpen() && !scriptWindow->workspace->settleUnappliedScripts(&saved)) {
         delete model;
+        tellRecovery();
         return false;
     }
     // A script saved just now went into the open file, which may be this
@@ -427,6 +435,7 @@ bool MainWidget::openScene(const QFileInfo &file)
         QMessageBox::critical(this, tr("Error"),
                               tr("The file %1 cannot be opened:\n%2")
                                   .arg(QDir::toNativeSeparators(path), why));
+        tellRecovery();
         return false;
     }
     if (scene)
@@ -442,6 +451,7 @@ bool MainWidget::openScene(const QFileInfo &file)
         QMessageBox::critical(this, tr("Error"),
                               tr("The file %1 cannot be opened:\n%2")
                                   .arg(QDir::toNativeSeparators(path), why));
+        tellRecovery();
         return false;
     }
     statusBar()->showMessage(path + loadedSuffix, 5000);
@@ -450,8 +460,7 @@ bool MainWidget::openScene(const QFileInfo &file)
     closeButton->setEnabled(true);
     filterButton->setEnabled(true);
     setWindowTitle(captionStart + path);
-    if (scene->rolledBack())
-        QMessageBox::information(this, tr("Interrupted edit undone"), scene->recoveryMessage());
+    tellRecovery();
     return true;
 }
 

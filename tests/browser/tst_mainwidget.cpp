@@ -110,6 +110,7 @@ private slots:
     void viewToggles();
     void floatingPreviewFollowsScriptArea_data();
     void floatingPreviewFollowsScriptArea();
+    void openUndoesInterruptedEdit_data();
     void openUndoesInterruptedEdit();
 
 private:
@@ -787,8 +788,18 @@ void TestMainWidget::floatingPreviewFollowsScriptArea()
         QCOMPARE(preview->pos(), leftAt);
 }
 
+void TestMainWidget::openUndoesInterruptedEdit_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("opened") << false;
+    // The undo changed the file on disk before the question about typed
+    // text, so the user hears of it also when the open stops there.
+    QTest::newRow("cancelled at the question") << true;
+}
+
 void TestMainWidget::openUndoesInterruptedEdit()
 {
+    QFETCH(bool, cancelled);
     const QString path = writeScene(QStringLiteral("cut/scene2.bin"), firstScene());
     const QByteArray before = scenebuilder::readFile(path);
     {
@@ -802,18 +813,38 @@ void TestMainWidget::openUndoesInterruptedEdit()
 
     MainWidget w;
     w.show();
+    QTextEdit *typedInto = nullptr;
+    const QString other = writeScene(QStringLiteral("other/scene2.bin"), firstScene());
+    if (cancelled) {
+        openWith(w, other);
+        w.listTab->setCurrentWidget(w.listTab->objectDefinitionsTree);
+        w.callDefObjScriptView(rowOf(w.listTab->objectDefinitionsTree, 1));
+        typedInto = w.scriptWindow->workspace->findChild<QTextEdit *>();
+        QVERIFY(typedInto);
+        typedInto->setFocus();
+        typedInto->moveCursor(QTextCursor::End);
+        QTest::keyClicks(typedInto, "!");
+        driver->seen.clear();
+    }
     driver->then(ModalDriver::chooseFile(path));
+    if (cancelled)
+        driver->then(ModalDriver::press(QMessageBox::Cancel));
     driver->then(ModalDriver::press(QMessageBox::Ok));
     w.openAction->trigger();
     QTRY_VERIFY(driver->idle());
-    QCOMPARE(driver->seen.size(), 2);
-    QVERIFY2(driver->seen.at(1).startsWith(QStringLiteral("box|Interrupted edit undone|")),
-             qPrintable(driver->seen.at(1)));
-    QVERIFY(driver->seen.at(1).contains(QStringLiteral("undone")));
+    QCOMPARE(driver->seen.size(), cancelled ? 3 : 2);
+    const QString told = driver->seen.last();
+    QVERIFY2(told.startsWith(QStringLiteral("box|Interrupted edit undone|")), qPrintable(told));
+    QVERIFY(told.contains(QStringLiteral("undone")));
     QVERIFY(w.scene);
     QCOMPARE(w.listTab->objectsTree->topLevelItemCount(), 14);
     QVERIFY(scenebuilder::readFile(path) == before);
     QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    if (cancelled) {
+        QVERIFY2(w.windowTitle().endsWith(QFileInfo(other).absoluteFilePath()),
+                 qPrintable(w.windowTitle()));
+        QVERIFY(typedInto->toPlainText().endsWith(QLatin1Char('!')));
+    }
 }
 
 QTEST_MAIN(TestMainWidget)

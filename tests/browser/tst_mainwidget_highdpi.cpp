@@ -47,6 +47,10 @@ private slots:
     void filterDialogFitsScreen();
 
 private:
+    // The desktop's own font, or the same font at a larger point size.
+    void fontSizes();
+    void useFont(qreal pointSize);
+
     ModalDriver *driver = nullptr;
     QFont desktop;
 };
@@ -74,11 +78,25 @@ void TestMainWidgetHighDpi::cleanup()
     mwtest::resetEnvironment();
 }
 
-void TestMainWidgetHighDpi::minimumSizeFitsScreen_data()
+void TestMainWidgetHighDpi::fontSizes()
 {
     QTest::addColumn<qreal>("pointSize"); // 0: the desktop's own font
     QTest::addRow("desktop font") << 0.0;
     QTest::addRow("14-pt font") << 14.0;
+}
+
+void TestMainWidgetHighDpi::useFont(qreal pointSize)
+{
+    if (pointSize > 0) {
+        QFont font = desktop;
+        font.setPointSizeF(pointSize);
+        QApplication::setFont(font);
+    }
+}
+
+void TestMainWidgetHighDpi::minimumSizeFitsScreen_data()
+{
+    fontSizes();
 }
 
 // The window at its smallest, title bar included, fits the screen, and every
@@ -86,11 +104,7 @@ void TestMainWidgetHighDpi::minimumSizeFitsScreen_data()
 void TestMainWidgetHighDpi::minimumSizeFitsScreen()
 {
     QFETCH(qreal, pointSize);
-    if (pointSize > 0) {
-        QFont font = desktop;
-        font.setPointSizeF(pointSize);
-        QApplication::setFont(font);
-    }
+    useFont(pointSize);
     MainWidget w;
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -118,20 +132,14 @@ void TestMainWidgetHighDpi::minimumSizeFitsScreen()
 
 void TestMainWidgetHighDpi::filterDialogFitsScreen_data()
 {
-    QTest::addColumn<qreal>("pointSize"); // 0: the desktop's own font
-    QTest::addRow("desktop font") << 0.0;
-    QTest::addRow("14-pt font") << 14.0;
+    fontSizes();
 }
 
 // The filter dialog opens whole on the window's screen.
 void TestMainWidgetHighDpi::filterDialogFitsScreen()
 {
     QFETCH(qreal, pointSize);
-    if (pointSize > 0) {
-        QFont font = desktop;
-        font.setPointSizeF(pointSize);
-        QApplication::setFont(font);
-    }
+    useFont(pointSize);
     MainWidget w;
     w.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -686,6 +686,10 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
 <context>
     <name>sceneedit</name>
     <message>
+        <source>Another editor is writing &quot;%1&quot; at this moment; try again when it is done.</source>
+        <translation>Ein anderer Editor schreibt gerade in &quot;%1&quot;; versuchen Sie es erneut, wenn er damit fertig ist.</translation>
+    </message>
+    <message>
         <source>%1 failed: &quot;%2&quot; lies in the work folder of the open scene file; nothing was written.</source>
         <translation>%1 fehlgeschlagen: &quot;%2&quot; liegt im Arbeitsordner der geöffneten Szenendatei; nichts wurde geschrieben.</translation>
     </message>

@@ -686,6 +686,10 @@ Do you want to apply them before the window shows the other definition of this n
 <context>
     <name>sceneedit</name>
     <message>
+        <source>Another editor is writing &quot;%1&quot; at this moment; try again when it is done.</source>
+        <translation>Otro editor está escribiendo en &quot;%1&quot; en este momento; vuelva a intentarlo cuando termine.</translation>
+    </message>
+    <message>
         <source>%1 failed: &quot;%2&quot; lies in the work folder of the open scene file; nothing was written.</source>
         <translation>%1: error. &quot;%2&quot; está en la carpeta de trabajo del archivo de escena abierto; no se ha escrito nada.</translation>
     </message>

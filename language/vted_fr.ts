@@ -686,6 +686,10 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
 <context>
     <name>sceneedit</name>
     <message>
+        <source>Another editor is writing &quot;%1&quot; at this moment; try again when it is done.</source>
+        <translation>Un autre éditeur est en train d&apos;écrire dans &quot;%1&quot; ; réessayez quand il aura terminé.</translation>
+    </message>
+    <message>
         <source>%1 failed: &quot;%2&quot; lies in the work folder of the open scene file; nothing was written.</source>
         <translation>%1&#xa0;: échec. &quot;%2&quot; se trouve dans le dossier de travail du fichier de scène ouvert&#xa0;; rien n&apos;a été écrit.</translation>
     </message>

@@ -32,6 +32,32 @@ char *textArgument(QByteArray &text)
     return text.data();
 }
 
+// Held while the model writes the scene file or undoes an interrupted write
+// in it, so that two editors of one file never take each other's journal for
+// that of an interrupted edit.
+class WriteLock
+{
+public:
+    WriteLock(SceneIo *io, std::FILE *file)
+        : seam(io), stream(file), locked(io->tryLock(file))
+    {
+    }
+    ~WriteLock()
+    {
+        if (locked)
+            seam->unlock(stream);
+    }
+    WriteLock(const WriteLock &) = delete;
+    WriteLock &operator=(const WriteLock &) = delete;
+
+    [[nodiscard]] bool held() const { return locked; }
+
+private:
+    SceneIo *seam;
+    std::FILE *stream;
+    bool locked;
+};
+
 } // namespace
 
 sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneIo *io_)
@@ -68,6 +94,14 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
     // before the structure is looked at.
     journalPath = SceneJournal::pathFor(identityPath);
     {
+        // The journal of a write that another editor is making right now is
+        // no interrupted edit: undoing it would wreck that write.
+        const WriteLock lock(io, scene_file);
+        if (!lock.held()) {
+            fail(busyText());
+            closeAll();
+            return;
+        }
         SceneJournal journal(files, scene_file, sceneName(), journalPath);
         const SceneJournal::Found found = journal.recover(sceneIdentity);
         if (found == SceneJournal::Found::Refused) {
@@ -93,6 +127,12 @@ sceneedit::~sceneedit()
         for (const char *file : {sectorListName, objDefName})
             io->remove(QFile::encodeName(workDir->filePath(QString::fromLatin1(file))));
     }
+}
+
+QString sceneedit::busyText() const
+{
+    return tr("Another editor is writing \"%1\" at this moment; try again when it is done.")
+            .arg(sceneName());
 }
 
 bool sceneedit::isOpen() const
@@ -763,6 +803,11 @@ sceneedit::Journaled sceneedit::journaled(const QString &what,
                 "kept beside the scene file; the next open of the file puts the old bytes back. "
                 "Changes are refused until the file is opened again; nothing was written.")
                      .arg(what, journalFile()));
+        return Journaled::Failed;
+    }
+    const WriteLock lock(io, scene_file);
+    if (!lock.held()) {
+        fail(tr("%1 failed: %2 Nothing was written.").arg(what, busyText()));
         return Journaled::Failed;
     }
     if (journalLeft && io->remove(journalPath))

@@ -89,6 +89,7 @@ private:
     bool fail(const QString &text);
     bool failedTo(const QString &what);
     [[nodiscard]] QString sceneName() const;
+    [[nodiscard]] QString busyText() const;
     [[nodiscard]] bool ensureOpen();
 
     bool openWorkFiles();

@@ -18,6 +18,7 @@ using off_t = qint64;
 static int ftruncate(int fd, qint64 size) { return _chsize_s(fd, size) == 0 ? 0 : -1; }
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 #endif
 
@@ -210,6 +211,27 @@ FileIdentity identityOf(const StatInfo &info)
 }
 
 } // namespace
+
+bool SceneIo::tryLock(std::FILE *file)
+{
+#ifdef _WIN32
+    Q_UNUSED(file)
+    return true;
+#else
+    // A file system without these locks (some network mounts) cannot tell
+    // two editors apart; it is edited as it was before there were locks.
+    return flock(fileno(file), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+#endif
+}
+
+void SceneIo::unlock(std::FILE *file)
+{
+#ifdef _WIN32
+    Q_UNUSED(file)
+#else
+    flock(fileno(file), LOCK_UN);
+#endif
+}
 
 bool SceneIo::identify(std::FILE *file, FileIdentity &identity)
 {

@@ -80,6 +80,11 @@ public:
     // What the symbolic link `path` holds, as written in the link; true with
     // an empty target when `path` is no symbolic link or nothing is there.
     virtual bool linkTarget(const QByteArray &path, QByteArray &target);
+    // The advisory lock that editors of one file take while they write it
+    // or undo an interrupted write in it. False only when another stream
+    // holds it; where the system has no such locks, every call succeeds.
+    virtual bool tryLock(std::FILE *file);
+    virtual void unlock(std::FILE *file);
     // The identity of an open stream.
     virtual bool identify(std::FILE *file, FileIdentity &identity);
     // The identity of the file a name leads to; true with `exists` false when

@@ -130,6 +130,33 @@ public:
     }
 };
 
+// Runs `meanwhile` once, right after the first write into the scene file
+// that follows the commit of a journal: the file is half-changed then.
+class MidWriteIo : public SceneIo
+{
+public:
+    std::function<void()> meanwhile;
+
+    bool syncFolder(const QByteArray &path) override
+    {
+        committed = true;
+        return SceneIo::syncFolder(path);
+    }
+    bool write(std::FILE *file, const char *data, qint64 size) override
+    {
+        const bool ok = SceneIo::write(file, data, size);
+        if (committed && meanwhile) {
+            const std::function<void()> once = std::move(meanwhile);
+            meanwhile = nullptr;
+            once();
+        }
+        return ok;
+    }
+
+private:
+    bool committed = false;
+};
+
 // Runs `work` in a child process and returns its exit code, or -signal when
 // a signal ended it.
 int inChild(const std::function<int()> &work)
@@ -204,6 +231,7 @@ private slots:
     void writePastFileSizeLimit_data();
     void writePastFileSizeLimit();
     void noJournalNoWrite();
+    void liveWriteOfAnotherEditorIsLeftAlone();
 
 private:
     [[nodiscard]] QByteArray native(const QString &name) const
@@ -429,6 +457,56 @@ void tst_SceneCrash::noJournalNoWrite()
              qPrintable(model.errorString()));
     QVERIFY(!model.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
     QVERIFY(readFile(path) == before);
+}
+
+// A second editor opens the file while the first is in the middle of a
+// write: the journal it finds is no interrupted edit, and undoing it would
+// wreck the write. It is refused and touches nothing; the write completes.
+void tst_SceneCrash::liveWriteOfAnotherEditorIsLeftAlone()
+{
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    const QString journalPath = path + QStringLiteral("-journal");
+    QFile::remove(journalPath);
+    QVERIFY(writeFile(path, before));
+    MidWriteIo io;
+    sceneedit first(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+    QVERIFY(first.generate_defobj_list() && first.generate_sector_list());
+
+    bool secondOpened = true;
+    QString secondError;
+    QByteArray sceneBefore;
+    QByteArray journalBefore;
+    QByteArray sceneAfter;
+    QByteArray journalAfter;
+    io.meanwhile = [&] {
+        sceneBefore = readFile(path);
+        journalBefore = readFile(journalPath);
+        sceneedit second(QFile::encodeName(path).constData());
+        secondOpened = second.isOpen();
+        secondError = second.errorString();
+        sceneAfter = readFile(path);
+        journalAfter = readFile(journalPath);
+    };
+    QVERIFY2(first.write_sector_name(1, "Tower01_north_gate", 11),
+             qPrintable(first.errorString()));
+
+    QVERIFY(!secondOpened);
+    QVERIFY2(secondError.contains(QStringLiteral("Another editor is writing")),
+             qPrintable(secondError));
+    QVERIFY(sceneBefore != before);
+    QVERIFY(journalBefore.startsWith("VTEDJRN1"));
+    QVERIFY(sceneAfter == sceneBefore);
+    QVERIFY(journalAfter == journalBefore);
+
+    QVERIFY(!QFile::exists(journalPath));
+    sceneedit third(QFile::encodeName(path).constData());
+    QVERIFY2(third.isOpen() && !third.rolledBack(), qPrintable(third.errorString()));
+    QStringList names;
+    connect(&third, &sceneedit::sectorChanged, this,
+            [&names](int, char *name) { names << QString::fromLatin1(name); });
+    QVERIFY(third.generate_defobj_list() && third.generate_sector_list());
+    QVERIFY(third.read_sector_standard(1));
+    QCOMPARE(names, QStringList{QStringLiteral("Tower01_north_gate")});
 }
 
 QTEST_GUILESS_MAIN(tst_SceneCrash)

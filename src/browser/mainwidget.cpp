@@ -423,9 +423,9 @@ bool MainWidget::openScene(const QFileInfo &file)
         tellRecovery();
         return false;
     }
-    // A script saved just now went into the open file, which may be this
-    // very file: the new model's offsets would be out of date.
-    if (saved) {
+    // A script saved just now went into the open file; where that is this
+    // very file, the new model's offsets are out of date.
+    if (saved && scene && model->holdsSameFileAs(*scene)) {
         delete model;
         model = tryOpen();
     }

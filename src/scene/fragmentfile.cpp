@@ -129,10 +129,9 @@ bool FragmentFile::createTemporary()
 {
     // In the target's own folder, so that the rename stays on one disk and
     // never has to copy.
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash >= 0 ? target.left(slash + 1) : QByteArray();
+    const QByteArray folder = SceneIo::folderOf(target);
     for (int attempt = 0; attempt < maxTemporaryNames; ++attempt) {
-        const QByteArray candidate = folder + ".vted-" + randomLetters(8) + ".tmp";
+        const QByteArray candidate = folder + "/.vted-" + randomLetters(8) + ".tmp";
         errno = 0;
         stream = files.io()->open(candidate, SceneIo::Mode::New);
         if (stream) {
@@ -215,6 +214,9 @@ bool FragmentFile::writeFrom(std::FILE *scene, const QString &sceneName, qint64 
     if (!ok)
         return discardTemporary();
     temporary.clear();
+    // The new name on the disk as well; should that be lost, the old
+    // fragment comes back whole, never half of either.
+    io->syncFolder(SceneIo::folderOf(target));
     return true;
 }
 

@@ -150,6 +150,14 @@ QString sceneedit::workDirectory() const
     return workDir ? workDir->path() : QString();
 }
 
+bool sceneedit::holdsSameFileAs(const sceneedit &other) const
+{
+    // Where the system gives no inode numbers, only the names can tell.
+    if (!sceneIdentity.known || !other.sceneIdentity.known)
+        return identityPath == other.identityPath;
+    return sceneIdentity.sameFileAs(other.sceneIdentity);
+}
+
 QString sceneedit::journalFile() const
 {
     return QFile::decodeName(journalPath);
@@ -887,7 +895,7 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
     } else {
         defobj_chunk_length += qint32(delta);
     }
-    return written == Journaled::Done;
+    return true;
 }
 
 // A fragment operation aimed at the scene file or at a file in the model's

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] QString errorString() const;
     // The private folder of the work files; empty when none was made.
     [[nodiscard]] QString workDirectory() const;
+    // Whether both models edit one file, under whatever names they opened it.
+    [[nodiscard]] bool holdsSameFileAs(const sceneedit &other) const;
     // The journal that each write keeps beside the scene file while it runs.
     [[nodiscard]] QString journalFile() const;
     // True when the open found an interrupted edit and undid it;

@@ -99,6 +99,12 @@ bool SceneIo::syncFolder(const QByteArray &path)
 #endif
 }
 
+QByteArray SceneIo::folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash > 0 ? path.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+}
+
 bool SceneIo::truncate(std::FILE *file, qint64 size)
 {
     if (std::fflush(file) != 0)

@@ -68,6 +68,8 @@ public:
     // Waits until the names in a folder (a file created or removed there)
     // are on the disk.
     virtual bool syncFolder(const QByteArray &path);
+    // The folder that the file `path` lies in, for syncFolder.
+    [[nodiscard]] static QByteArray folderOf(const QByteArray &path);
     virtual bool truncate(std::FILE *file, qint64 size);
     // -1 on error.
     virtual qint64 size(std::FILE *file);

@@ -5,14 +5,14 @@
 
 #include <QFile>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
 namespace {
 
 // Layout, little-endian:
-//   0  8 bytes  commit mark, zero until the journal is complete on the disk
+//   0  8 bytes  commit mark; the pending mark until the journal is complete
+//               on the disk
 //   8  u32      format version
 //  12  u32      flags (bit 0: the device and inode below are known)
 //  16  u32      number of ranges
@@ -27,6 +27,9 @@ namespace {
 //  76  u32      zero
 //  80  body: per range its offset (u64), its length (u64) and its old bytes
 constexpr char commitMark[8] = {'V', 'T', 'E', 'D', 'J', 'R', 'N', '1'};
+// Differs from the commit mark in its last byte alone, so that the commit,
+// however it is cut off, leaves one mark or the other.
+constexpr char pendingMark[8] = {'V', 'T', 'E', 'D', 'J', 'R', 'N', '0'};
 constexpr qint64 markSize = 8;
 constexpr qint64 checkedEnd = 72;
 constexpr quint32 version = 1;
@@ -88,20 +91,13 @@ quint64 readU64(const char *p)
     return v;
 }
 
-// A commit mark cut off while it was being written is as good as none: the
-// scene file changes only after the whole mark is on the disk.
-bool neverCommitted(const char *mark)
+// A journal of this editor's whose write was cut off before its commit: the
+// pending mark is the first thing written, so the file is empty, holds part
+// of that mark, or begins with all of it. Anything else under the journal's
+// name is no unfinished journal, and is never removed without a word.
+bool neverCommitted(const char *mark, qint64 size)
 {
-    qint64 same = 0;
-    while (same < markSize && mark[same] == commitMark[same])
-        ++same;
-    return same < markSize && std::all_of(mark + same, mark + markSize, [](char c) { return c == 0; });
-}
-
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash > 0 ? path.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+    return std::memcmp(mark, pendingMark, std::size_t(qMin(size, markSize))) == 0;
 }
 
 } // namespace
@@ -187,7 +183,8 @@ bool SceneJournal::begin(const FileIdentity &scene, qint64 oldSize_, qint64 oldL
                                   .arg(name));
     }
     quint32 crc = 0;
-    bool ok = io->seek(stream, headerSize) || files.failIo(tr("Seeking"), name, headerSize);
+    bool ok = files.writeAt(stream, 0, pendingMark, markSize, name)
+              && (io->seek(stream, headerSize) || files.failIo(tr("Seeking"), name, headerSize));
     qint64 at = headerSize;
     for (const Range &range : ranges) {
         if (!ok)
@@ -219,7 +216,8 @@ bool SceneJournal::begin(const FileIdentity &scene, qint64 oldSize_, qint64 oldL
          && (io->sync(stream) || files.failIo(tr("Flushing"), name))
          && files.writeAt(stream, 0, commitMark, markSize, name)
          && (io->sync(stream) || files.failIo(tr("Flushing"), name))
-         && (io->syncFolder(folderOf(path)) || files.failIo(tr("Flushing the folder of"), name));
+         && (io->syncFolder(SceneIo::folderOf(path))
+             || files.failIo(tr("Flushing the folder of"), name));
     if (!ok) {
         abandon();
         return false;
@@ -283,7 +281,7 @@ bool SceneJournal::finish()
     if (io->remove(path)) {
         // Should the removal itself be lost, the next open merely undoes a
         // write that was complete, and says so.
-        io->syncFolder(folderOf(path));
+        io->syncFolder(SceneIo::folderOf(path));
         return true;
     }
     // Emptied, the journal is void: the next open removes it. Should the
@@ -401,7 +399,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
         closeStream();
         return Found::Refused;
     }
-    if (neverCommitted(mark)) {
+    if (neverCommitted(mark, size)) {
         // Cut off before its commit mark was complete: the write it was made
         // for never began, and the scene file is as it was.
         closeStream();
@@ -412,7 +410,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
                                .arg(sceneName, name));
             return Found::Refused;
         }
-        io->syncFolder(folderOf(path));
+        io->syncFolder(SceneIo::folderOf(path));
         return Found::Discarded;
     }
     if (size < headerSize) {

@@ -20,8 +20,9 @@ class FileAccess;
 // on the disk as well, so a write cut off at any point - a crash, a kill, a
 // power loss - is undone at the next open.
 //
-// The commit mark at its start is written last: a journal without it was cut
-// off before the scene file was touched, and says nothing.
+// It begins with a pending mark, and the commit mark takes its place last: a
+// journal that still holds the pending mark (or part of it) was cut off
+// before the scene file was touched, and says nothing.
 class SceneJournal
 {
     Q_DECLARE_TR_FUNCTIONS(sceneedit)

@@ -334,6 +334,9 @@ void tst_SceneCrash::foreignJournalIsRefused_data()
     QTest::newRow("a header byte flipped") << "flip header" << "damaged";
     QTest::newRow("cut short") << "cut" << "cut short";
     QTest::newRow("noise behind a commit mark") << "noise" << "damaged";
+    // Not this editor's unfinished journal either: another file of that name
+    // is no more to be removed than to be applied.
+    QTest::newRow("zero bytes where a mark belongs") << "zeros" << "damaged";
     QTest::newRow("scene file grew since") << "grow" << "bytes long";
 }
 
@@ -375,8 +378,8 @@ void tst_SceneCrash::foreignJournalIsRefused()
         bytes[40] = char(bytes[40] ^ 0x01); // the old size
     } else if (fault == QLatin1String("cut")) {
         bytes.chop(10);
-    } else if (fault == QLatin1String("noise")) {
-        QByteArray noise = bytes.left(8);
+    } else if (fault == QLatin1String("noise") || fault == QLatin1String("zeros")) {
+        QByteArray noise = fault == QLatin1String("noise") ? bytes.left(8) : QByteArray(8, '\0');
         for (int i = 0; i < 4000; ++i)
             noise.append(char((i * 7919 + 13) % 251));
         bytes = noise;

@@ -227,7 +227,7 @@ bool EditCommands::checkStoredScript(int index, const QByteArray &storedDigest)
     return false;
 }
 
-void EditCommands::applyScript(int index, QString script, int storedLength,
+void EditCommands::applyScript(int index, const QString &script, int storedLength,
                                const QByteArray &storedDigest)
 {
     ScriptWorkspace *workspace = window->scriptWindow->workspace;
@@ -240,18 +240,17 @@ void EditCommands::applyScript(int index, QString script, int storedLength,
         window->regenerateLists();
         return;
     }
-    script = ScriptText::stored(script);
-    const int length = int(script.size());
-    if (checkLatin1(script, MainWidget::tr("The script"))) {
-        const QByteArray bytes = script.toLatin1();
-        const int delta = length - storedLength;
+    const ScriptText::Stored stored = ScriptText::toStored(script);
+    if (stored.storable()) {
+        const int delta = int(stored.bytes.size()) - storedLength;
         if (!WaitCursor::during(
-                [&] { return scene()->write_defobj_script(index, bytes, delta); })) {
+                [&] { return scene()->write_defobj_script(index, stored.bytes, delta); })) {
             workspace->refuseSave();
             window->reportModelError(MainWidget::tr("The script could not be written."));
         }
     } else {
         workspace->refuseSave();
+        QMessageBox::critical(window, MainWidget::tr("Error"), stored.refusal);
     }
     window->regenerateLists();
 }

@@ -24,7 +24,7 @@ public:
     void applyModel();
     // Refused, with nothing written, when storedDigest is given and the
     // file no longer holds the script it names.
-    void applyScript(int index, QString script, int storedLength,
+    void applyScript(int index, const QString &script, int storedLength,
                      const QByteArray &storedDigest = QByteArray());
 
 private:

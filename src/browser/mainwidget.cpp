@@ -51,7 +51,6 @@
 namespace {
 
 const QString noValue = QStringLiteral("VANTOREDITOR_ERROR:NOFILEAVAILABLE");
-const QString noScript = QStringLiteral("VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE");
 const QString captionStart = QStringLiteral("Vantor scene2.bin Editor :: ");
 const QString loadedSuffix = QStringLiteral(" wurde erfolgreich geladen.");
 const QString germanCatalogue = QStringLiteral("language/vted_de.qm");
@@ -580,7 +579,7 @@ QString MainWidget::scriptOrUnknown(QTreeWidgetItem *item, bool *scriptless)
         reportModelError(tr("The script could not be read."));
         return QString();
     }
-    const bool none = text == noScript;
+    const bool none = text == QLatin1String(sceneedit::noScript);
     if (none)
         text = tr("Unknown Type: ") + item->text(entrycolumns::type) + tr(" in Object ")
                + item->text(entrycolumns::id);

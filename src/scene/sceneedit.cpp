@@ -20,7 +20,6 @@
 namespace {
 
 constexpr qint64 maxFileLength = std::numeric_limits<qint32>::max();
-const char *const noScript = "VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE";
 
 const char *const sectorListName = "sectorlist.dat";
 const char *const objDefName = "objdef.dat";

@@ -36,6 +36,10 @@ public:
                        SceneIo *io = nullptr);
     ~sceneedit() override;
 
+    // What read_defobj_script gives in place of a script for a definition
+    // whose type carries none; whoever shows scripts tells it apart by it.
+    static constexpr char noScript[] = "VANTOREDITOR_ERROR:NOSCRIPTAVAILABLE";
+
     // False when the file was refused at construction; errorString() says why.
     [[nodiscard]] bool isOpen() const;
     // Why the last failed operation (or the construction) failed.

@@ -21,10 +21,19 @@ inline constexpr char16_t loneLineFeed = u'\u240A';       // SYMBOL FOR LINE FEE
 // at each line break, the stand-ins as they are.
 [[nodiscard]] QString sent(const QString &editorText);
 
-// The bytes a sent text is stored as: each line feed becomes CR LF and each
-// stand-in the byte it stands for. An unedited window gives back exactly the
-// text it was filled with.
-[[nodiscard]] QString stored(const QString &sentText);
+// What a sent text is stored as: each line feed becomes CR LF and each
+// stand-in the byte it stands for, one byte per character. A character above
+// U+00FF has no byte; then the whole text is refused, `bytes` stays empty and
+// `refusal` tells the user which character it was. An unedited window gives
+// back exactly the bytes it was filled with.
+struct Stored
+{
+    QByteArray bytes;
+    QString refusal;
+
+    [[nodiscard]] bool storable() const { return refusal.isNull(); }
+};
+[[nodiscard]] Stored toStored(const QString &sentText);
 
 // A strong digest of stored script bytes: a save names the script it was
 // worked out against by it, and is refused when the file holds another.

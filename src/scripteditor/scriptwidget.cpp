@@ -36,29 +36,6 @@ QFont scriptFont()
     return font;
 }
 
-// The scene file keeps one byte per character. Returns the position of the
-// first character that does not fit, or -1.
-int firstUnstorable(const QString &text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.at(i).unicode() > 0xFF)
-            return i;
-    }
-    return -1;
-}
-
-// The character at `position` written out for a message, joined with its low
-// half when it starts a surrogate pair.
-QPair<QString, char32_t> characterAt(const QString &text, int position)
-{
-    const QChar c = text.at(position);
-    if (c.isHighSurrogate() && position + 1 < text.size() && text.at(position + 1).isLowSurrogate())
-        return {text.mid(position, 2), QChar::surrogateToUcs4(c, text.at(position + 1))};
-    if (c.isSurrogate())
-        return {QString(), c.unicode()};
-    return {QString(c), c.unicode()};
-}
-
 // The caption shows the name as stored: the toolkit reads "[*]" as the place
 // of its modified marker and "[*][*]" as the text "[*]". The marker itself is
 // not used, because a workspace window with the modified flag set turns every
@@ -220,19 +197,9 @@ bool ScriptWidget::apply()
     // into ordinary spaces and so change the stored bytes.
     const QString raw = editor->document()->toRawText();
     const QString script = ScriptText::sent(raw);
-    const QString bytes = ScriptText::stored(script);
-
-    const int bad = firstUnstorable(bytes);
-    if (bad >= 0) {
-        const auto [shown, code] = characterAt(bytes, bad);
-        const QString codeText =
-            QStringLiteral("U+%1").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
-        QMessageBox::warning(
-            this, tr("Apply"),
-            tr("The script contains the character \"%1\" (%2), which the scene file cannot "
-               "store: it holds only characters up to U+00FF.\n"
-               "Nothing has been written. Replace the character and apply again.")
-                .arg(shown, codeText));
+    const ScriptText::Stored stored = ScriptText::toStored(script);
+    if (!stored.storable()) {
+        QMessageBox::warning(this, tr("Apply"), stored.refusal);
         return false;
     }
 
@@ -244,7 +211,7 @@ bool ScriptWidget::apply()
     saving = false;
     if (saveRefused)
         return false;
-    storedScript = bytes;
+    storedScript = QString::fromLatin1(stored.bytes);
     appliedText = raw;
     editor->document()->setModified(false);
     setUnapplied(false);

@@ -181,8 +181,8 @@ void TestScriptWidget::applySendsTextAndStoredLength()
     // change its byte length in the file.
     const int length = spy.at(0).at(2).toInt();
     QCOMPARE(length, stored.size());
-    QCOMPARE(ScriptText::stored(sent), stored);
-    QCOMPARE(ScriptText::stored(sent).size() - length, 0);
+    QCOMPARE(ScriptText::toStored(sent).bytes, stored.toLatin1());
+    QCOMPARE(ScriptText::toStored(sent).bytes.size() - length, 0);
     // The request names the script it was worked out against.
     QCOMPARE(spy.at(0).at(3).toByteArray(), ScriptText::digest(stored));
 }

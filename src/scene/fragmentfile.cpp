@@ -259,8 +259,7 @@ qint64 FragmentFile::importSize(const QString &what)
 {
     const qint64 size = files.io()->size(stream);
     if (size < 0) {
-        files.failIo(tr("Finding the size of"), name);
-        SceneError cause = files.error();
+        SceneError cause = FileAccess::ioError(tr("Finding the size of"), name);
         cause.claim(what);
         files.fail(cause);
         return -1;

@@ -12,46 +12,50 @@ BlockReader::BlockReader(SceneIo *io_, std::FILE *file_, qint64 size, const QStr
 {
 }
 
+bool BlockReader::fail(const QString &text, qint64 at)
+{
+    failure = SceneError(text, name, at);
+    return false;
+}
+
 bool BlockReader::fill(qint64 at, char *out, qint64 count)
 {
-    if (!io->seek(file, at)) {
-        error = QCoreApplication::translate("sceneedit", "Seeking to offset %1 of \"%2\" failed.")
-                    .arg(at)
-                    .arg(name);
-        return false;
-    }
+    if (!io->seek(file, at))
+        return fail(QCoreApplication::translate("sceneedit",
+                                                "Seeking to offset %1 of \"%2\" failed.")
+                            .arg(at)
+                            .arg(name),
+                    at);
     const qint64 got = io->read(file, out, count);
-    if (got < 0) {
-        error = QCoreApplication::translate("sceneedit",
-                                            "Reading %1 bytes at offset %2 of \"%3\" failed.")
-                    .arg(count)
-                    .arg(at)
-                    .arg(name);
-        return false;
-    }
-    if (got < count) {
-        error = QCoreApplication::translate(
-                    "sceneedit",
-                    "\"%1\" ends at offset %2, before the %3 bytes expected there; "
-                    "it may have been changed by another program.")
-                    .arg(name, QString::number(at + got), QString::number(count));
-        return false;
-    }
+    if (got < 0)
+        return fail(QCoreApplication::translate("sceneedit",
+                                                "Reading %1 bytes at offset %2 of \"%3\" failed.")
+                            .arg(count)
+                            .arg(at)
+                            .arg(name),
+                    at);
+    if (got < count)
+        return fail(QCoreApplication::translate(
+                            "sceneedit",
+                            "\"%1\" ends at offset %2, before the %3 bytes expected there; "
+                            "it may have been changed by another program.")
+                            .arg(name, QString::number(at + got), QString::number(count)),
+                    at + got);
     return true;
 }
 
 bool BlockReader::read(qint64 at, char *out, qint64 count)
 {
-    if (at < 0 || count < 0 || at > fileSize || count > fileSize - at) {
-        error = QCoreApplication::translate(
-                    "sceneedit", "Reading %1 bytes at offset %2 would run past the end of \"%3\" "
-                                 "(%4 bytes).")
-                    .arg(QString::number(count),
-                         QString::number(at),
-                         name,
-                         QString::number(fileSize));
-        return false;
-    }
+    if (at < 0 || count < 0 || at > fileSize || count > fileSize - at)
+        return fail(QCoreApplication::translate(
+                            "sceneedit",
+                            "Reading %1 bytes at offset %2 would run past the end of \"%3\" "
+                            "(%4 bytes).")
+                            .arg(QString::number(count),
+                                 QString::number(at),
+                                 name,
+                                 QString::number(fileSize)),
+                    at);
     if (count == 0)
         return true;
     if (at >= windowStart && at + count <= windowStart + windowLength) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sceneerror.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -24,9 +26,12 @@ public:
     [[nodiscard]] bool readBytes(qint64 at, qint64 count, QByteArray &out);
 
     [[nodiscard]] qint64 size() const { return fileSize; }
-    [[nodiscard]] QString errorString() const { return error; }
+    [[nodiscard]] const QString &fileName() const { return name; }
+    // Why the last read failed.
+    [[nodiscard]] const SceneError &error() const { return failure; }
 
 private:
+    bool fail(const QString &text, qint64 at);
     [[nodiscard]] bool fill(qint64 at, char *out, qint64 count);
 
     SceneIo *io;
@@ -36,5 +41,5 @@ private:
     QByteArray window;
     qint64 windowStart = 0;
     qint64 windowLength = 0;
-    QString error;
+    SceneError failure;
 };

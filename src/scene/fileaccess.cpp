@@ -12,22 +12,25 @@ constexpr qint64 copyBlock = 256 * 1024;
 
 } // namespace
 
-FileAccess::FileAccess(SceneIo *io, QString &error_)
-    : seam(io), error(error_)
+FileAccess::FileAccess(SceneIo *io) : seam(io) {}
+
+SceneError FileAccess::ioError(const QString &action, const QString &file, qint64 offset)
 {
+    if (offset >= 0)
+        return SceneError(tr("%1 at offset %2 of \"%3\" failed.").arg(action).arg(offset).arg(file),
+                          file, offset);
+    return SceneError(tr("%1 \"%2\" failed.").arg(action, file), file);
 }
 
-bool FileAccess::fail(const QString &text)
+bool FileAccess::fail(const SceneError &error)
 {
-    error = text;
+    last = error;
     return false;
 }
 
 bool FileAccess::failIo(const QString &action, const QString &file, qint64 offset)
 {
-    if (offset >= 0)
-        return fail(tr("%1 at offset %2 of \"%3\" failed.").arg(action).arg(offset).arg(file));
-    return fail(tr("%1 \"%2\" failed.").arg(action, file));
+    return fail(ioError(action, file, offset));
 }
 
 bool FileAccess::readAt(std::FILE *file, qint64 offset, char *out, qint64 count,
@@ -39,9 +42,10 @@ bool FileAccess::readAt(std::FILE *file, qint64 offset, char *out, qint64 count,
     if (got < 0)
         return failIo(tr("Reading %1 bytes").arg(count), fileName, offset);
     if (got < count)
-        return fail(tr("\"%1\" ends before offset %2; it may have been changed by another "
-                       "program.")
-                        .arg(fileName, QString::number(offset + count)));
+        return fail(SceneError(tr("\"%1\" ends before offset %2; it may have been changed by "
+                                  "another program.")
+                                       .arg(fileName, QString::number(offset + count)),
+                               fileName, offset + got));
     return true;
 }
 
@@ -70,10 +74,11 @@ bool FileAccess::copyBlocks(std::FILE *from, const QString &fromName, qint64 fro
         if (got < 0)
             return failIo(tr("Reading %1 bytes").arg(n), fromName, fromOffset + done);
         if (got < n)
-            return fail(tr("\"%1\" ends before offset %2; it may have been changed by another "
-                           "program.")
-                            .arg(fromName)
-                            .arg(fromOffset + done + n));
+            return fail(SceneError(tr("\"%1\" ends before offset %2; it may have been changed by "
+                                      "another program.")
+                                           .arg(fromName)
+                                           .arg(fromOffset + done + n),
+                                   fromName, fromOffset + done + got));
         if (!seam->write(to, buffer.constData(), n))
             return failIo(tr("Writing %1 bytes").arg(n), toName, toOffset + done);
         done += n;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sceneerror.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -8,19 +10,25 @@
 class SceneIo;
 
 // Reads and writes at offsets for the scene model and its helpers, each step
-// one call of the I/O seam. A failure leaves its message in the error text of
-// the model that owns this object, in the model's own words.
+// one call of the I/O seam. The helpers that work through it (index files,
+// journal, fragment, splice) leave their failure here as its last error,
+// which the model takes when their call returns false.
 class FileAccess
 {
     Q_DECLARE_TR_FUNCTIONS(sceneedit)
 
 public:
-    FileAccess(SceneIo *io, QString &error);
+    explicit FileAccess(SceneIo *io);
 
     [[nodiscard]] SceneIo *io() const { return seam; }
-    [[nodiscard]] const QString &errorString() const { return error; }
+    [[nodiscard]] const SceneError &error() const { return last; }
 
-    bool fail(const QString &text);
+    // "<action> at offset <offset> of "<file>" failed."
+    [[nodiscard]] static SceneError ioError(const QString &action, const QString &file,
+                                            qint64 offset = -1);
+
+    bool fail(const SceneError &error);
+    bool fail(const QString &text) { return fail(SceneError(text)); }
     bool failIo(const QString &action, const QString &file, qint64 offset = -1);
     bool readAt(std::FILE *file, qint64 offset, char *out, qint64 count, const QString &fileName);
     bool writeAt(std::FILE *file, qint64 offset, const char *data, qint64 count,
@@ -30,5 +38,5 @@ public:
 
 private:
     SceneIo *seam;
-    QString &error;
+    SceneError last;
 };

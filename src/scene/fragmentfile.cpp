@@ -170,16 +170,16 @@ bool FragmentFile::targetUnchanged()
 bool FragmentFile::discardTemporary()
 {
     if (!temporary.isEmpty()) {
-        const QString cause = files.errorString();
+        const SceneError cause = files.error();
         if (files.io()->remove(temporary))
             files.fail(cause);
         else
             files.fail(tr("%1 The unfinished file \"%2\" could not be removed.")
-                               .arg(cause, QFile::decodeName(temporary)));
+                               .arg(cause.toString(), QFile::decodeName(temporary)));
         temporary.clear();
     }
     if (replaced.exists)
-        files.fail(tr("%1 \"%2\" was left as it was.").arg(files.errorString(), name));
+        files.fail(tr("%1 \"%2\" was left as it was.").arg(files.error().toString(), name));
     return false;
 }
 
@@ -259,12 +259,14 @@ qint64 FragmentFile::importSize(const QString &what)
 {
     const qint64 size = files.io()->size(stream);
     if (size < 0) {
-        files.failIo(tr("Finding the size of"), name);
-        files.fail(tr("%1 failed: %2").arg(what, files.errorString()));
+        SceneError cause = FileAccess::ioError(tr("Finding the size of"), name);
+        cause.claim(what);
+        files.fail(cause);
         return -1;
     }
     if (size == 0) {
-        files.fail(tr("%1 failed: \"%2\" is empty.").arg(what, name));
+        files.fail(SceneError::inOperation(what,
+                                           tr("%1 failed: \"%2\" is empty.").arg(what, name)));
         return -1;
     }
     return size;
@@ -278,19 +280,22 @@ bool FragmentFile::holdsOneRecord(bool object, qint64 size, const QString &what)
     if (object) {
         ParsedObject parsed;
         if (!parser.parseObject(0, size, parsed))
-            return files.fail(tr("%1 failed: \"%2\" is not an object fragment: %3")
-                                      .arg(what, name, parser.errorString()));
+            return files.fail(SceneError::inOperation(
+                    what, tr("%1 failed: \"%2\" is not an object fragment: %3")
+                                  .arg(what, name, parser.error().toString())));
         end = parsed.end;
     } else {
         ParsedDefinition parsed;
         if (!parser.parseDefinition(0, size, parsed))
-            return files.fail(tr("%1 failed: \"%2\" is not a definition fragment: %3")
-                                      .arg(what, name, parser.errorString()));
+            return files.fail(SceneError::inOperation(
+                    what, tr("%1 failed: \"%2\" is not a definition fragment: %3")
+                                  .arg(what, name, parser.error().toString())));
         end = parsed.end;
     }
     if (end != size)
-        return files.fail(tr("%1 failed: \"%2\" holds %3 bytes, but its record claims %4; a "
-                             "fragment holds exactly one record.")
-                                  .arg(what, name, QString::number(size), QString::number(end)));
+        return files.fail(SceneError::inOperation(
+                what, tr("%1 failed: \"%2\" holds %3 bytes, but its record claims %4; a "
+                         "fragment holds exactly one record.")
+                              .arg(what, name, QString::number(size), QString::number(end))));
     return true;
 }

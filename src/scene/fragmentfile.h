@@ -11,7 +11,8 @@
 class FileAccess;
 
 // A fragment file: one record of a scene file, or a definition's behaviour
-// block, on its own, written by an export and read by an import.
+// block, on its own, written by an export and read by an import. A call that
+// returns false (or -1) leaves its error in the FileAccess it works through.
 class FragmentFile
 {
     Q_DECLARE_TR_FUNCTIONS(sceneedit)
@@ -45,7 +46,7 @@ public:
     // and closes the fragment.
     bool readBehaviourBlock(QByteArray &block);
     // The size of a fragment that is to be imported whole; -1 when it
-    // cannot be found or is zero, the message then starting with `what`.
+    // cannot be found or is zero, the error then being the failure of `what`.
     qint64 importSize(const QString &what);
     // True when the fragment holds exactly one object or definition record.
     bool holdsOneRecord(bool object, qint64 size, const QString &what);

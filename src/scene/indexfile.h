@@ -19,13 +19,12 @@ public:
     IndexFile(FileAccess &files, const char *fileName, int recordSize);
 
     void setFile(std::FILE *file) { stream = file; }
-    // Records stored by the last walk that reached its end.
-    [[nodiscard]] qint64 count() const { return stored; }
 
     // Starts a new listing from the first record on.
     bool rewind();
     bool append(const QByteArray &record);
-    // Writes what is still pending and makes the listing's length count().
+    // Writes what is still pending and makes every record appended since
+    // rewind() the listing that find() searches.
     bool finish();
     // False only when a read failed; `record` is left empty when the listing
     // does not hold the entry index.

@@ -63,7 +63,7 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
     : QObject(parent),
       ownIo(io_ ? nullptr : std::make_unique<SceneIo>()),
       io(io_ ? io_ : ownIo.get()),
-      files(io, error),
+      files(io),
       sectorIndex(files, sectorListName, SectorListRecord::size),
       definitionIndex(files, objDefName, ObjDefRecord::size)
 {
@@ -85,7 +85,7 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
         return;
     }
     if (!io->identify(scene_file, sceneIdentity)) {
-        files.failIo(tr("Identifying"), sceneName());
+        fail(FileAccess::ioError(tr("Identifying"), sceneName()));
         closeAll();
         return;
     }
@@ -104,6 +104,7 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
         SceneJournal journal(files, scene_file, sceneName(), journalPath);
         const SceneJournal::Found found = journal.recover(sceneIdentity);
         if (found == SceneJournal::Found::Refused) {
+            takeFileError();
             closeAll();
             return;
         }
@@ -141,6 +142,11 @@ bool sceneedit::isOpen() const
 
 QString sceneedit::errorString() const
 {
+    return error.toString();
+}
+
+const SceneError &sceneedit::lastError() const
+{
     return error;
 }
 
@@ -177,18 +183,37 @@ QString sceneedit::recoveryMessage() const
             .arg(sceneName());
 }
 
+bool sceneedit::fail(const SceneError &cause)
+{
+    error = cause;
+    return false;
+}
+
 bool sceneedit::fail(const QString &text)
 {
-    error = text;
-    return false;
+    return fail(SceneError(text));
+}
+
+bool sceneedit::failIn(const QString &what, const QString &text)
+{
+    return fail(SceneError::inOperation(what, text));
+}
+
+bool sceneedit::takeFileError()
+{
+    return fail(files.error());
 }
 
 bool sceneedit::failedTo(const QString &what)
 {
-    // Messages that already name the operation are kept as they are.
-    if (!error.startsWith(what))
-        error = tr("%1 failed: %2").arg(what, error);
+    error.claim(what);
     return false;
+}
+
+bool sceneedit::failedTo(const QString &what, const SceneError &cause)
+{
+    error = cause;
+    return failedTo(what);
 }
 
 QString sceneedit::sceneName() const
@@ -213,7 +238,7 @@ bool sceneedit::checkSameFile()
     FileIdentity held;
     FileIdentity named;
     if (!io->identify(scene_file, held) || !io->identify(identityPath, named))
-        return files.failIo(tr("Identifying"), sceneName());
+        return fail(FileAccess::ioError(tr("Identifying"), sceneName()));
     if (held.links <= 0 || !named.exists || (held.known && named.known && !held.sameFileAs(named)))
         return fail(tr("\"%1\" was replaced, moved or deleted by another program since it was "
                        "opened; open it again.")
@@ -249,7 +274,7 @@ bool sceneedit::openWorkFiles()
         if (!*file)
             return fail(tr("The work file \"%1\" could not be created.").arg(full));
         if (!io->identify(*file, workIdentities[i]))
-            return files.failIo(tr("Identifying"), full);
+            return fail(FileAccess::ioError(tr("Identifying"), full));
     }
     sectorIndex.setFile(sectorlist_file);
     definitionIndex.setFile(objdef_file);
@@ -260,7 +285,7 @@ bool sceneedit::findChunks()
 {
     physical_size = io->size(scene_file);
     if (physical_size < 0)
-        return files.failIo(tr("Finding the size of"), sceneName());
+        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName()));
     if (physical_size > maxFileLength)
         return fail(tr("\"%1\" is %2 bytes long; a scene file holds at most %3 bytes.")
                         .arg(sceneName(),
@@ -272,7 +297,7 @@ bool sceneedit::findChunks()
     BlockReader reader(io, scene_file, physical_size, sceneName());
     quint32 logical = 0;
     if (!reader.readU32(2, logical))
-        return fail(reader.errorString());
+        return fail(reader.error());
     if (qint64(logical) > physical_size || logical < 6)
         return fail(tr("\"%1\" claims a logical length of %2 bytes at offset 2 but is %3 bytes "
                        "long; it is not a scene file or it is damaged.")
@@ -285,7 +310,7 @@ bool sceneedit::findChunks()
     qint64 found = -1;
     qint64 emptyChunk = -1;
     if (!parser.findObjectsChunk(found, emptyChunk))
-        return fail(parser.errorString());
+        return fail(parser.error());
     if (found < 0 && emptyChunk >= 0)
         return fail(tr("The objects chunk of \"%1\" at offset %2 holds no object; this editor "
                        "opens only scene files with at least one object.")
@@ -295,7 +320,7 @@ bool sceneedit::findChunks()
         return fail(tr("\"%1\" holds no objects chunk; it is not a scene file.").arg(sceneName()));
     quint32 length = 0;
     if (!reader.readU32(found - 4, length))
-        return fail(reader.errorString());
+        return fail(reader.error());
     if (length < 6 || found - 6 + qint64(length) > file_length)
         return fail(tr("The objects chunk at offset %1 claims %2 bytes and runs past the logical "
                        "end of the file at offset %3.")
@@ -337,14 +362,14 @@ bool sceneedit::checkFrame()
     // offset the model holds would then point at the wrong bytes.
     const qint64 size = io->size(scene_file);
     if (size < 0)
-        return files.failIo(tr("Finding the size of"), sceneName());
+        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName()));
     quint32 logical = 0;
     quint32 objects = 0;
     quint32 definitions = 0;
     char header[6];
     const qint64 definitionsAt = qint64(first_sector_offset) - 6 + sector_chunk_length;
     if (!readU32At(2, logical) || !readU32At(first_sector_offset - 4, objects)
-        || !files.readAt(scene_file, definitionsAt, header, 6, sceneName()))
+        || !readScene(definitionsAt, header, 6))
         return false;
     definitions = bytes::readU32(header + 2);
     if (size < file_length || logical != quint32(file_length)
@@ -366,8 +391,10 @@ bool sceneedit::walkObjects(bool announce)
         if (!checkSameFile())
             return false;
         sector_current = false;
-        if (!checkFrame() || !sectorIndex.rewind())
+        if (!checkFrame())
             return false;
+        if (!sectorIndex.rewind())
+            return takeFileError();
     }
     BlockReader reader(io, scene_file, physical_size, sceneName());
     SceneParser parser(reader);
@@ -378,7 +405,7 @@ bool sceneedit::walkObjects(bool announce)
         ++index;
         ParsedObject object;
         if (!parser.parseObject(pos, chunkEnd, object))
-            return fail(parser.errorString());
+            return fail(parser.error());
         pos = object.end;
         if (!object.listed || !announce)
             continue;
@@ -389,11 +416,11 @@ bool sceneedit::walkObjects(bool announce)
         emit defObjChanged(index, textArgument(object.name), long(object.record.kind), 0,
                            textArgument(object.sector), model);
         if (!sectorIndex.append(object.record.toBytes()))
-            return false;
+            return takeFileError();
     }
     if (announce) {
         if (!sectorIndex.finish())
-            return false;
+            return takeFileError();
         sector_current = true;
     }
     return true;
@@ -405,8 +432,10 @@ bool sceneedit::walkDefinitions(bool announce)
         if (!checkSameFile())
             return false;
         defobj_current = false;
-        if (!checkFrame() || !definitionIndex.rewind())
+        if (!checkFrame())
             return false;
+        if (!definitionIndex.rewind())
+            return takeFileError();
     }
     BlockReader reader(io, scene_file, physical_size, sceneName());
     SceneParser parser(reader);
@@ -417,20 +446,20 @@ bool sceneedit::walkDefinitions(bool announce)
         ++index;
         ParsedDefinition definition;
         if (!parser.parseDefinition(pos, chunkEnd, definition))
-            return fail(parser.errorString());
+            return fail(parser.error());
         pos = definition.end;
         if (!announce)
             continue;
         definition.record.index = index;
         cached_defobj = definition.record;
         if (!definitionIndex.append(definition.record.toBytes()))
-            return false;
+            return takeFileError();
         emit defObjChanged(index, textArgument(definition.name), long(definition.record.type), 1,
                            nullptr, QString());
     }
     if (announce) {
         if (!definitionIndex.finish())
-            return false;
+            return takeFileError();
         defobj_current = true;
     }
     return true;
@@ -446,10 +475,15 @@ bool sceneedit::generate_sector_list()
     return walkObjects(true) || failedTo(tr("Listing the objects"));
 }
 
+bool sceneedit::readScene(qint64 offset, char *out, qint64 count)
+{
+    return files.readAt(scene_file, offset, out, count, sceneName()) || takeFileError();
+}
+
 bool sceneedit::readU32At(qint64 offset, quint32 &value)
 {
     char buf[4];
-    if (!files.readAt(scene_file, offset, buf, 4, sceneName()))
+    if (!readScene(offset, buf, 4))
         return false;
     value = bytes::readU32(buf);
     return true;
@@ -467,7 +501,7 @@ bool sceneedit::lookupDefinition(int index)
         return true;
     QByteArray record;
     if (!definitionIndex.find(index, record))
-        return false;
+        return takeFileError();
     if (record.isEmpty())
         return fail(tr("No definition has the entry index %1 in the last listing.").arg(index));
     cached_defobj = ObjDefRecord::fromBytes(record.constData());
@@ -486,7 +520,7 @@ bool sceneedit::lookupObject(int index)
         return true;
     QByteArray record;
     if (!sectorIndex.find(index, record))
-        return false;
+        return takeFileError();
     if (record.isEmpty())
         return fail(tr("No listed object has the entry index %1 in the last listing.").arg(index));
     cached_sector = SectorListRecord::fromBytes(record.constData());
@@ -497,7 +531,7 @@ bool sceneedit::checkDefinitionHeader()
 {
     const ObjDefRecord &r = cached_defobj;
     char header[12];
-    if (!files.readAt(scene_file, r.record_offset, header, 12, sceneName()))
+    if (!readScene(r.record_offset, header, 12))
         return false;
     if (bytes::readU16(header) != sceneids::definitionRecord
         || bytes::readU32(header + 2) != quint32(r.record_length)
@@ -513,7 +547,7 @@ bool sceneedit::checkObjectHeader()
 {
     const SectorListRecord &r = cached_sector;
     char header[22];
-    if (!files.readAt(scene_file, r.record_offset, header, 22, sceneName()))
+    if (!readScene(r.record_offset, header, 22))
         return false;
     if (bytes::readU16(header) != sceneids::objectRecord
         || bytes::readU32(header + 2) != quint32(r.record_length)
@@ -556,8 +590,7 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
         return QString();
     }
     QByteArray script(qsizetype(length), '\0');
-    if (!files.readAt(scene_file, qint64(r.data_offset) + prefix + 4, script.data(), length,
-                sceneName())) {
+    if (!readScene(qint64(r.data_offset) + prefix + 4, script.data(), length)) {
         failedTo(what);
         return QString();
     }
@@ -576,21 +609,20 @@ bool sceneedit::read_sector_standard(int index)
     QByteArray name(r.name);
     if (r.name_length >= SectorListRecord::nameField) {
         name.resize(r.name_length);
-        if (!files.readAt(scene_file, qint64(r.record_offset) + 22, name.data(), r.name_length,
-                    sceneName()))
+        if (!readScene(qint64(r.record_offset) + 22, name.data(), r.name_length))
             return failedTo(what);
     }
     QByteArray sector(r.sector);
     if (r.sector_length >= SectorListRecord::sectorField) {
         sector.resize(r.sector_length);
-        if (!files.readAt(scene_file, qint64(r.kind_offset) - 7 - r.sector_length, sector.data(),
-                    r.sector_length, sceneName()))
+        if (!readScene(qint64(r.kind_offset) - 7 - r.sector_length, sector.data(),
+                       r.sector_length))
             return failedTo(what);
     }
     QString model = QStringLiteral("");
     if (quint16(r.kind) == sceneids::modelKind) {
         char header[6];
-        if (!files.readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
+        if (!readScene(qint64(r.kind_offset) - 6, header, 6))
             return failedTo(what);
         if (bytes::readU16(header) != sceneids::modelKind
             || bytes::readU32(header + 2) != quint32(r.kind_length))
@@ -599,7 +631,7 @@ bool sceneedit::read_sector_standard(int index)
                             .arg(index)
                             .arg(sceneName()));
         QByteArray text(qsizetype(r.kind_length) - 7, '\0');
-        if (!files.readAt(scene_file, r.kind_offset, text.data(), text.size(), sceneName()))
+        if (!readScene(r.kind_offset, text.data(), text.size()))
             return failedTo(what);
         model = QString::fromLatin1(text);
     }
@@ -620,7 +652,7 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
     // behind a 6-byte header that stays as it is.
     constexpr int span = 70;
     QByteArray old(span, '\0');
-    if (!files.readAt(scene_file, at, old.data(), span, sceneName()))
+    if (!readScene(at, old.data(), span))
         return failedTo(what);
     QByteArray updated = old;
     char *p = updated.data();
@@ -646,24 +678,24 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
 
 bool sceneedit::noText(const QString &what)
 {
-    return fail(tr("%1: no text was given; nothing was written.").arg(what));
+    return failIn(what, tr("%1: no text was given; nothing was written.").arg(what));
 }
 
 bool sceneedit::checkDelta(const QString &what, qint64 stored, const QByteArray &text, int delta)
 {
     const qint64 newCount = text.size();
     if (newCount - delta != stored)
-        return fail(tr("%1: the file holds %2 bytes, but the change of %3 bytes to the new "
-                       "%4 bytes assumes %5; nothing was written.")
-                        .arg(what)
-                        .arg(stored)
-                        .arg(delta)
-                        .arg(newCount)
-                        .arg(newCount - delta));
+        return failIn(what, tr("%1: the file holds %2 bytes, but the change of %3 bytes to the new "
+                               "%4 bytes assumes %5; nothing was written.")
+                                    .arg(what)
+                                    .arg(stored)
+                                    .arg(delta)
+                                    .arg(newCount)
+                                    .arg(newCount - delta));
     if (qint64(file_length) + delta > maxFileLength)
-        return fail(tr("%1: the file would grow beyond %2 bytes; nothing was written.")
-                        .arg(what)
-                        .arg(maxFileLength));
+        return failIn(what, tr("%1: the file would grow beyond %2 bytes; nothing was written.")
+                                    .arg(what)
+                                    .arg(maxFileLength));
     return true;
 }
 
@@ -704,16 +736,18 @@ bool sceneedit::write_sector_model(int index, const QByteArray &model, int delta
         return failedTo(what);
     const SectorListRecord &r = cached_sector;
     if (quint16(r.kind) != sceneids::modelKind)
-        return fail(tr("%1: the object is of kind %2 and has no model name; nothing was written.")
-                        .arg(what)
-                        .arg(quint16(r.kind)));
+        return failIn(what,
+                      tr("%1: the object is of kind %2 and has no model name; nothing was written.")
+                              .arg(what)
+                              .arg(quint16(r.kind)));
     char header[6];
-    if (!files.readAt(scene_file, qint64(r.kind_offset) - 6, header, 6, sceneName()))
+    if (!readScene(qint64(r.kind_offset) - 6, header, 6))
         return failedTo(what);
     if (bytes::readU16(header) != sceneids::modelKind || bytes::readU32(header + 2) != quint32(r.kind_length))
-        return fail(tr("%1: the model name no longer matches the last listing; \"%2\" may have "
-                       "been changed by another program.")
-                        .arg(what, sceneName()));
+        return failIn(what,
+                      tr("%1: the model name no longer matches the last listing; \"%2\" may have "
+                         "been changed by another program.")
+                              .arg(what, sceneName()));
     if (!checkDelta(what, qint64(r.kind_length) - 7, model, delta))
         return failedTo(what);
     const qint64 count = model.size();
@@ -766,10 +800,11 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
     const ObjDefRecord &r = cached_defobj;
     const int prefix = SceneParser::scriptPrefix(r.type);
     if (prefix < 0)
-        return fail(tr("%1 failed: definition \"%2\" is of type %3, which carries no script; "
-                       "nothing was written.")
-                        .arg(what, QString::fromLatin1(r.name))
-                        .arg(r.type));
+        return failIn(what,
+                      tr("%1 failed: definition \"%2\" is of type %3, which carries no script; "
+                         "nothing was written.")
+                              .arg(what, QString::fromLatin1(r.name))
+                              .arg(r.type));
     if (!checkFrame())
         return failedTo(what);
     const qint64 lengthAt = qint64(r.data_offset) + prefix;
@@ -780,11 +815,12 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
     // The tail starts at the end of the record, which must be the end of the
     // script, or the new script would swallow or leave bytes behind it.
     if (dataLength != quint32(r.data_length) || qint64(stored) + prefix + 10 != dataLength)
-        return fail(tr("%1: its data holds %2 bytes besides a script of %3 bytes; nothing was "
-                       "written.")
-                        .arg(what)
-                        .arg(qint64(dataLength) - 6 - prefix - 4 - qint64(stored))
-                        .arg(stored));
+        return failIn(what,
+                      tr("%1: its data holds %2 bytes besides a script of %3 bytes; nothing was "
+                         "written.")
+                              .arg(what)
+                              .arg(qint64(dataLength) - 6 - prefix - 4 - qint64(stored))
+                              .arg(stored));
     if (!checkDelta(what, stored, script, delta))
         return failedTo(what);
     const qint64 count = script.size();
@@ -806,15 +842,16 @@ sceneedit::Journaled sceneedit::journaled(const QString &what,
                                           const std::function<bool(const SceneJournal &)> &change)
 {
     if (journalKept) {
-        fail(tr("%1 failed: an earlier change could not be undone yet, and its journal \"%2\" is "
-                "kept beside the scene file; the next open of the file puts the old bytes back. "
-                "Changes are refused until the file is opened again; nothing was written.")
-                     .arg(what, journalFile()));
+        failIn(what,
+               tr("%1 failed: an earlier change could not be undone yet, and its journal \"%2\" is "
+                  "kept beside the scene file; the next open of the file puts the old bytes back. "
+                  "Changes are refused until the file is opened again; nothing was written.")
+                       .arg(what, journalFile()));
         return Journaled::Failed;
     }
     const WriteLock lock(io, scene_file);
     if (!lock.held()) {
-        fail(tr("%1 failed: %2 Nothing was written.").arg(what, busyText()));
+        failIn(what, tr("%1 failed: %2 Nothing was written.").arg(what, busyText()));
         return Journaled::Failed;
     }
     if (journalLeft && io->remove(journalPath))
@@ -822,7 +859,8 @@ sceneedit::Journaled sceneedit::journaled(const QString &what,
     SceneJournal journal(files, scene_file, sceneName(), journalPath);
     if (!journal.begin(sceneIdentity, oldSize, file_length, sizeBound, ranges)) {
         journalLeft = journal.leftBehind();
-        fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
+        failIn(what, tr("%1 failed: %2 The scene file was not changed.")
+                             .arg(what, files.error().toString()));
         return Journaled::Failed;
     }
     // A journal that could not be removed would undo the complete change at
@@ -833,21 +871,22 @@ sceneedit::Journaled sceneedit::journaled(const QString &what,
         journalLeft = journal.leftBehind();
         return Journaled::Done;
     }
-    const QString cause = error;
+    const QString cause = files.error().toString();
     // A rollback that reports a failure may still have put every byte back;
     // only a file that really differs needs the journal kept.
     if (journal.rollback() || journal.matches()) {
         journalLeft = !journal.finish() || journal.leftBehind();
-        fail(tr("%1 failed: %2 The scene file was restored as it was.").arg(what, cause));
+        failIn(what, tr("%1 failed: %2 The scene file was restored as it was.").arg(what, cause));
         return Journaled::Failed;
     }
     journalKept = true;
     sector_current = false;
     defobj_current = false;
-    fail(tr("%1 failed: %2 The scene file could not be restored yet; its journal \"%3\" is kept "
-            "beside it, and the next open of the file puts the old bytes back. Changes are "
-            "refused until the file is opened again.")
-                 .arg(what, cause, journal.fileName()));
+    failIn(what,
+           tr("%1 failed: %2 The scene file could not be restored yet; its journal \"%3\" is kept "
+              "beside it, and the next open of the file puts the old bytes back. Changes are "
+              "refused until the file is opened again.")
+                   .arg(what, cause, journal.fileName()));
     return Journaled::Failed;
 }
 
@@ -856,8 +895,9 @@ bool sceneedit::sceneSize(const QString &what, qint64 &size)
     size = io->size(scene_file);
     if (size >= 0)
         return true;
-    files.failIo(tr("Finding the size of"), sceneName());
-    return fail(tr("%1 failed: %2 The scene file was not changed.").arg(what, error));
+    const SceneError cause = FileAccess::ioError(tr("Finding the size of"), sceneName());
+    return failIn(what, tr("%1 failed: %2 The scene file was not changed.")
+                                .arg(what, cause.toString()));
 }
 
 bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QString &what)
@@ -902,58 +942,59 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
 // (and a new file in the work folder would vanish with the folder). The names
 // are compared here, before anything is opened; the identities once an
 // import's fragment is open, or once an export knows the file it replaces.
-bool sceneedit::refuseOwnFile(const QString &what, const char *path)
+bool sceneedit::notOwnFile(const QString &what, const char *path)
 {
     if (!path)
-        return false;
+        return true;
     const QFileInfo target(QFile::decodeName(path));
     const QString canonical = target.canonicalFilePath();
     if (!canonical.isEmpty() && canonical == QFileInfo(sceneName()).canonicalFilePath())
-        return !refuseScene(what, QFile::decodeName(path));
+        return refuseScene(what, QFile::decodeName(path));
     const QString folder = QFileInfo(target.absolutePath()).canonicalFilePath();
     const QString work = QFileInfo(workDirectory()).canonicalFilePath();
     if (!work.isEmpty() && folder == work)
-        return !refuseWorkFile(what, QFile::decodeName(path));
+        return refuseWorkFile(what, QFile::decodeName(path));
     // The journal need not exist yet: a file made under its name would be
     // taken for the journal of an interrupted edit at the next open.
     const QFileInfo journal(journalFile());
     if (!folder.isEmpty() && target.fileName() == journal.fileName()
         && folder == QFileInfo(journal.absolutePath()).canonicalFilePath())
-        return !refuseJournal(what, QFile::decodeName(path));
-    return false;
+        return refuseJournal(what, QFile::decodeName(path));
+    return true;
 }
 
 // A hard link, a name the locale cannot decode or another spelling on a
 // case-insensitive mount passes the name check and still leads to the file.
-bool sceneedit::refuseOwnFile(const QString &what, FragmentFile &fragment)
+bool sceneedit::notOwnFile(const QString &what, FragmentFile &fragment)
 {
     FileIdentity target;
     if (!fragment.identify(target))
-        return !failedTo(what);
+        return failedTo(what, files.error());
     if (target.sameFileAs(sceneIdentity))
-        return !refuseScene(what, fragment.fileName());
+        return refuseScene(what, fragment.fileName());
     for (const FileIdentity &work : workIdentities) {
         if (target.sameFileAs(work))
-            return !refuseWorkFile(what, fragment.fileName());
+            return refuseWorkFile(what, fragment.fileName());
     }
     FileIdentity journal;
     if (!journalPath.isEmpty() && io->identify(journalPath, journal) && target.sameFileAs(journal))
-        return !refuseJournal(what, fragment.fileName());
-    return false;
+        return refuseJournal(what, fragment.fileName());
+    return true;
 }
 
 bool sceneedit::refuseScene(const QString &what, const QString &fileName)
 {
-    return fail(tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
-                   "written.")
-                    .arg(what, fileName));
+    return failIn(what, tr("%1 failed: \"%2\" is the open scene file itself; nothing was "
+                           "written.")
+                                .arg(what, fileName));
 }
 
 bool sceneedit::refuseWorkFile(const QString &what, const QString &fileName)
 {
-    return fail(tr("%1 failed: \"%2\" lies in the work folder of the open scene file; nothing "
-                   "was written.")
-                    .arg(what, fileName));
+    return failIn(what,
+                  tr("%1 failed: \"%2\" lies in the work folder of the open scene file; nothing "
+                     "was written.")
+                          .arg(what, fileName));
 }
 
 // In a definition of any other type the same bytes are other fields, for a
@@ -961,17 +1002,18 @@ bool sceneedit::refuseWorkFile(const QString &what, const QString &fileName)
 // whole file unreadable.
 bool sceneedit::refuseBehaviour(const QString &what)
 {
-    return fail(tr("%1 failed: definition \"%2\" is of type %3; only a definition of type 27 "
-                   "(an enemy with a script) has a behaviour block. Nothing was written.")
-                    .arg(what, QString::fromLatin1(cached_defobj.name))
-                    .arg(cached_defobj.type));
+    return failIn(what,
+                  tr("%1 failed: definition \"%2\" is of type %3; only a definition of type 27 "
+                     "(an enemy with a script) has a behaviour block. Nothing was written.")
+                          .arg(what, QString::fromLatin1(cached_defobj.name))
+                          .arg(cached_defobj.type));
 }
 
 bool sceneedit::refuseJournal(const QString &what, const QString &fileName)
 {
-    return fail(tr("%1 failed: \"%2\" is the journal of the open scene file; nothing was "
-                   "written.")
-                    .arg(what, fileName));
+    return failIn(what, tr("%1 failed: \"%2\" is the journal of the open scene file; nothing was "
+                           "written.")
+                                .arg(what, fileName));
 }
 
 bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const QString &what)
@@ -980,16 +1022,17 @@ bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const
     // scene the user works on.
     if (!checkSameFile())
         return failedTo(what);
-    if (refuseOwnFile(what, path))
+    if (!notOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
     if (!fragment.findTarget())
-        return failedTo(what);
+        return failedTo(what, files.error());
     // The file a link leads to is the one replaced; a link to a missing file
     // in the work folder passes the check of its own name.
-    if (refuseOwnFile(what, fragment.targetPath().constData()) || refuseOwnFile(what, fragment))
+    if (!notOwnFile(what, fragment.targetPath().constData()) || !notOwnFile(what, fragment))
         return false;
-    return fragment.writeFrom(scene_file, sceneName(), offset, count) || failedTo(what);
+    return fragment.writeFrom(scene_file, sceneName(), offset, count)
+           || failedTo(what, files.error());
 }
 
 bool sceneedit::export_sector_full(int index, const char *path)
@@ -1016,10 +1059,10 @@ bool sceneedit::export_defobj_script_behavior(int index, const char *path)
     if (cached_defobj.type != sceneids::enemyWithScript)
         return refuseBehaviour(what);
     if (cached_defobj.data_length - 6 < 79)
-        return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
-                       "block.")
-                        .arg(what)
-                        .arg(cached_defobj.data_length - 6));
+        return failIn(what, tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
+                               "block.")
+                                    .arg(what)
+                                    .arg(cached_defobj.data_length - 6));
     return exportRange(cached_defobj.data_offset, 79, path, what);
 }
 
@@ -1032,20 +1075,21 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
         return refuseBehaviour(what);
     const qint64 at = cached_defobj.data_offset;
     if (cached_defobj.data_length - 6 < 79)
-        return fail(tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
-                       "block; nothing was written.")
-                        .arg(what)
-                        .arg(cached_defobj.data_length - 6));
-    if (refuseOwnFile(what, path))
+        return failIn(what, tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
+                               "block; nothing was written.")
+                                    .arg(what)
+                                    .arg(cached_defobj.data_length - 6));
+    if (!notOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
     if (!fragment.openForReading())
-        return failedTo(what);
-    if (refuseOwnFile(what, fragment))
+        return failedTo(what, files.error());
+    if (!notOwnFile(what, fragment))
         return false;
     QByteArray block;
     if (!fragment.readBehaviourBlock(block))
-        return fail(tr("%1 failed: %2 Nothing was written.").arg(what, error));
+        return failIn(what, tr("%1 failed: %2 Nothing was written.")
+                                    .arg(what, files.error().toString()));
 
     qint64 size = 0;
     if (!sceneSize(what, size))
@@ -1062,22 +1106,22 @@ bool sceneedit::importFull(const char *path, bool object)
     if (!checkSameFile() || !checkFrame())
         return failedTo(what);
     // Read while it is being rewritten, the file would insert a moving target.
-    if (refuseOwnFile(what, path))
+    if (!notOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
     if (!fragment.openForReading())
-        return failedTo(what);
-    if (refuseOwnFile(what, fragment))
+        return failedTo(what, files.error());
+    if (!notOwnFile(what, fragment))
         return false;
     const qint64 size = fragment.importSize(what);
     if (size < 0)
-        return false;
+        return takeFileError();
     if (qint64(file_length) + size > maxFileLength)
-        return fail(tr("%1 failed: the scene file would grow beyond %2 bytes.")
-                        .arg(what)
-                        .arg(maxFileLength));
+        return failIn(what, tr("%1 failed: the scene file would grow beyond %2 bytes.")
+                                    .arg(what)
+                                    .arg(maxFileLength));
     if (!fragment.holdsOneRecord(object, size, what))
-        return false;
+        return takeFileError();
 
     TailSplice edit;
     const qint64 at = object ? qint64(defobj_chunk_offset)

@@ -3,6 +3,7 @@
 #include "fileaccess.h"
 #include "indexfile.h"
 #include "objdefrecord.h"
+#include "sceneerror.h"
 #include "scenejournal.h"
 #include "sceneio.h"
 #include "sectorlistrecord.h"
@@ -44,6 +45,9 @@ public:
     [[nodiscard]] bool isOpen() const;
     // Why the last failed operation (or the construction) failed.
     [[nodiscard]] QString errorString() const;
+    // The same failure as a value, with the file and offset it concerns
+    // where they are known.
+    [[nodiscard]] const SceneError &lastError() const;
     // The private folder of the work files; empty when none was made.
     [[nodiscard]] QString workDirectory() const;
     // Whether both models edit one file, under whatever names they opened it.
@@ -92,8 +96,16 @@ signals:
                        QString model);
 
 private:
+    // Every failure of the model ends in one of these: a cause, or a failure
+    // of the operation `what` in its own words, or the failure that the file
+    // access left, taken over as it is. failedTo() makes the error the
+    // failure of `what`.
+    bool fail(const SceneError &cause);
     bool fail(const QString &text);
+    bool failIn(const QString &what, const QString &text);
+    bool takeFileError();
     bool failedTo(const QString &what);
+    bool failedTo(const QString &what, const SceneError &cause);
     [[nodiscard]] QString sceneName() const;
     [[nodiscard]] QString busyText() const;
     [[nodiscard]] bool ensureOpen();
@@ -110,6 +122,7 @@ private:
     bool checkDefinitionHeader();
     bool checkObjectHeader();
 
+    bool readScene(qint64 offset, char *out, qint64 count);
     bool readU32At(qint64 offset, quint32 &value);
     enum class Journaled {
         Done,
@@ -122,8 +135,10 @@ private:
     bool splice(bool objects, TailSplice &edit, qint64 delta, const QString &what);
     bool noText(const QString &what);
     bool checkDelta(const QString &what, qint64 stored, const QByteArray &text, int delta);
-    bool refuseOwnFile(const QString &what, const char *path);
-    bool refuseOwnFile(const QString &what, FragmentFile &fragment);
+    // False, with the refusal as the error, when the fragment file would be
+    // the scene file, its journal or a file of the work folder.
+    bool notOwnFile(const QString &what, const char *path);
+    bool notOwnFile(const QString &what, FragmentFile &fragment);
     bool refuseScene(const QString &what, const QString &fileName);
     bool refuseWorkFile(const QString &what, const QString &fileName);
     bool refuseBehaviour(const QString &what);
@@ -141,7 +156,7 @@ private:
     FileIdentity sceneIdentity;
     std::array<FileIdentity, 2> workIdentities;
     QByteArray journalPath;
-    QString error;
+    SceneError error;
     FileAccess files;
     IndexFile sectorIndex;
     IndexFile definitionIndex;

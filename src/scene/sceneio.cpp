@@ -12,7 +12,6 @@
 #include <io.h>
 #include <windows.h>
 #define fseeko _fseeki64
-#define ftello _ftelli64
 #define fileno _fileno
 using off_t = qint64;
 static int ftruncate(int fd, qint64 size) { return _chsize_s(fd, size) == 0 ? 0 : -1; }
@@ -58,11 +57,6 @@ bool SceneIo::seek(std::FILE *file, qint64 pos)
 {
     std::clearerr(file);
     return fseeko(file, off_t(pos), SEEK_SET) == 0;
-}
-
-qint64 SceneIo::tell(std::FILE *file)
-{
-    return qint64(ftello(file));
 }
 
 bool SceneIo::flush(std::FILE *file)

@@ -59,8 +59,6 @@ public:
     // True when all bytes were written.
     virtual bool write(std::FILE *file, const char *data, qint64 size);
     virtual bool seek(std::FILE *file, qint64 pos);
-    // -1 on error.
-    virtual qint64 tell(std::FILE *file);
     virtual bool flush(std::FILE *file);
     // Flushes the stream and waits until the system has put the file's
     // bytes and size on the disk, so that they survive a power loss.

@@ -441,7 +441,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
         return Found::Refused;
     }
     if (!rollback()) {
-        const QString cause = files.errorString();
+        const QString cause = files.error().toString();
         closeStream();
         files.fail(tr("An interrupted edit of \"%1\" could not be undone: %2 Its "
                       "journal \"%3\" was kept; open the file again to retry.")

@@ -15,13 +15,13 @@ int SceneParser::scriptPrefix(qint32 type)
 
 bool SceneParser::fail(const QString &text)
 {
-    error = text;
+    failure = SceneError(text, reader.fileName());
     return false;
 }
 
 bool SceneParser::readFailed()
 {
-    error = reader.errorString();
+    failure = reader.error();
     return false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objdefrecord.h"
+#include "sceneerror.h"
 #include "sectorlistrecord.h"
 
 #include <QByteArray>
@@ -46,7 +47,8 @@ public:
     [[nodiscard]] bool findObjectsChunk(qint64 &firstRecord, qint64 &emptyChunk);
     [[nodiscard]] bool parseObject(qint64 at, qint64 limit, ParsedObject &out);
     [[nodiscard]] bool parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out);
-    [[nodiscard]] QString errorString() const { return error; }
+    // Why the last call failed.
+    [[nodiscard]] const SceneError &error() const { return failure; }
 
     // Bytes in front of the script length in a definition's data: 10 for
     // type 5, 79 (the behaviour block) for type 27, -1 for types without a
@@ -58,5 +60,5 @@ private:
     bool readFailed();
 
     BlockReader &reader;
-    QString error;
+    SceneError failure;
 };

@@ -39,11 +39,6 @@ bool FailingIo::seek(std::FILE *file, qint64 pos)
     return !fails("seek") && SceneIo::seek(file, pos);
 }
 
-qint64 FailingIo::tell(std::FILE *file)
-{
-    return fails("tell") ? -1 : SceneIo::tell(file);
-}
-
 bool FailingIo::flush(std::FILE *file)
 {
     return !fails("flush") && SceneIo::flush(file);

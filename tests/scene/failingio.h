@@ -26,7 +26,6 @@ public:
     qint64 read(std::FILE *file, char *data, qint64 size) override;
     bool write(std::FILE *file, const char *data, qint64 size) override;
     bool seek(std::FILE *file, qint64 pos) override;
-    qint64 tell(std::FILE *file) override;
     bool flush(std::FILE *file) override;
     bool sync(std::FILE *file) override;
     bool syncFolder(const QByteArray &path) override;

@@ -64,7 +64,6 @@ public:
         return SceneIo::write(file, data, size);
     }
     bool seek(std::FILE *file, qint64 pos) override { return !fails("seek") && SceneIo::seek(file, pos); }
-    qint64 tell(std::FILE *file) override { return fails("tell") ? -1 : SceneIo::tell(file); }
     bool flush(std::FILE *file) override { return !fails("flush") && SceneIo::flush(file); }
     bool sync(std::FILE *file) override { return !fails("sync") && SceneIo::sync(file); }
     bool syncFolder(const QByteArray &path) override

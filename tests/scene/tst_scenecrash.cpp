@@ -66,7 +66,6 @@ public:
         return SceneIo::write(file, data, size);
     }
     bool seek(std::FILE *file, qint64 pos) override { return step(), SceneIo::seek(file, pos); }
-    qint64 tell(std::FILE *file) override { return step(), SceneIo::tell(file); }
     bool flush(std::FILE *file) override { return step(), SceneIo::flush(file); }
     bool sync(std::FILE *file) override { return step(), SceneIo::sync(file); }
     bool syncFolder(const QByteArray &path) override

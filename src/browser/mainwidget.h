@@ -121,12 +121,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // The command groups kept in classes of their own act on the open model
-    // and its lists as the window's own commands do: they report a fault and
-    // read the lists again through it.
-    friend class EditCommands;
-    friend class FragmentCommands;
-
     void chooseLanguage();
     void buildMenus();
     void buildToolBar();

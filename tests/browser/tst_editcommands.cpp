@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 

@@ -3,14 +3,13 @@
 #include "entrycolumns.h"
 #include "entrylist.h"
 #include "listtab.h"
-#include "mainwidget.h"
 #include "objectwidget.h"
 #include "sceneedit.h"
-#include "scriptmainwindow.h"
 #include "scripttext.h"
 #include "scriptworkspace.h"
 #include "waitcursor.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
@@ -25,8 +24,7 @@
 #include <limits>
 
 // The texts here stay in the window's catalogue context, where the panels
-// that run these commands are translated too: they go through
-// MainWidget::tr, never this class's own tr().
+// that run these commands are translated too, never in this class's own.
 
 namespace {
 
@@ -55,11 +53,24 @@ Placement parsePlacement(const QString &text, float *value)
 
 } // namespace
 
-EditCommands::EditCommands(MainWidget *owner) : QObject(owner), window(owner) {}
+EditCommands::EditCommands(ListTab *entryLists, ObjectWidget *objectPanel,
+                           ScriptWorkspace *scriptWorkspace, QWidget *boxParent)
+    : QObject(boxParent),
+      lists(entryLists),
+      panel(objectPanel),
+      workspace(scriptWorkspace),
+      dialogParent(boxParent)
+{
+}
+
+void EditCommands::setModel(sceneedit *model)
+{
+    openModel = model;
+}
 
 sceneedit *EditCommands::scene() const
 {
-    return window->scene;
+    return openModel;
 }
 
 // Texts reach the file one byte per character; anything above U+00FF would
@@ -68,11 +79,13 @@ bool EditCommands::checkLatin1(const QString &text, const QString &what)
 {
     for (const QChar c : text) {
         if (c.unicode() > 0xFF) {
-            QMessageBox::critical(window, MainWidget::tr("Error"),
-                                  MainWidget::tr("%1 cannot hold the character \"%2\": the scene "
-                                                 "file holds only characters up to U+00FF "
-                                                 "(Latin-1). Nothing was written.")
-                                      .arg(what, QString(c)));
+            QMessageBox::critical(
+                dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+                QCoreApplication::translate("MainWidget",
+                                            "%1 cannot hold the character \"%2\": the scene "
+                                            "file holds only characters up to U+00FF "
+                                            "(Latin-1). Nothing was written.")
+                    .arg(what, QString(c)));
             return false;
         }
     }
@@ -83,47 +96,46 @@ bool EditCommands::checkLatin1(const QString &text, const QString &what)
 // the notice, the write and the refill run right after that has returned:
 // a modal box there, or rows deleted under the editor, would pull the list
 // apart beneath itself.
-void EditCommands::renameEntry(bool definition, QTreeWidgetItem *item, const QString &text)
+void EditCommands::renameEntry(ListTab::Page page, QTreeWidgetItem *item, const QString &text)
 {
     if (!item || !scene())
         return;
     const QString oldName = item->text(entrycolumns::oldName);
     const int index = entrycolumns::entryIndexOf(item);
     const QPointer<sceneedit> model = scene();
-    QTimer::singleShot(0, this, [this, definition, oldName, index, text, model] {
+    QTimer::singleShot(0, this, [this, page, oldName, index, text, model] {
         if (!model || model != scene())
             return;
-        if (checkLatin1(text, MainWidget::tr("The name"))) {
-            QMessageBox::information(window, MainWidget::tr("Renaming..."),
-                                     MainWidget::tr("Vantor Editor is going to rename this item. "
-                                                    "This may take some time."));
+        if (checkLatin1(text, QCoreApplication::translate("MainWidget", "The name"))) {
+            QMessageBox::information(
+                dialogParent, QCoreApplication::translate("MainWidget", "Renaming..."),
+                QCoreApplication::translate("MainWidget",
+                                            "Vantor Editor is going to rename this item. "
+                                            "This may take some time."));
             if (model != scene())
                 return;
             const QByteArray bytes = text.toLatin1();
             const int delta = int(text.size() - oldName.size());
             const bool ok = WaitCursor::during([&] {
-                return definition ? scene()->write_defobj_name(index, bytes, delta)
-                                  : scene()->write_sector_name(index, bytes, delta);
+                return page == ListTab::Page::Definitions
+                           ? scene()->write_defobj_name(index, bytes, delta)
+                           : scene()->write_sector_name(index, bytes, delta);
             });
             if (!ok) {
-                window->reportModelError(MainWidget::tr("The new name could not be written."));
+                emit failed(
+                    QCoreApplication::translate("MainWidget", "The new name could not be written."));
                 // The row shows the name the file still holds, also where
                 // the lists are not read again.
-                ListTab *listTab = window->listTab;
-                QTreeWidget *list =
-                    definition ? static_cast<QTreeWidget *>(listTab->objectDefinitionsTree)
-                               : static_cast<QTreeWidget *>(listTab->objectsTree);
-                if (QTreeWidgetItem *row = ListTab::rowOfEntry(list, index))
+                if (QTreeWidgetItem *row = ListTab::rowOfEntry(lists->listOf(page), index))
                     row->setText(0, oldName);
             }
         }
-        window->regenerateLists();
+        emit listsStale();
     });
 }
 
 void EditCommands::applyPlacement()
 {
-    ObjectWidget *objectWidget = window->objectWidget;
     if (!scene())
         return;
     static const char *const fieldNames[10] = {
@@ -137,68 +149,74 @@ void EditCommands::applyPlacement()
         QT_TRANSLATE_NOOP("MainWidget", "Scaling X"),
         QT_TRANSLATE_NOOP("MainWidget", "Scaling Y"),
         QT_TRANSLATE_NOOP("MainWidget", "Scaling Z")};
-    const std::array<QLineEdit *, 10> edits = objectWidget->placementEdits();
+    const std::array<QLineEdit *, 10> edits = panel->placementEdits();
     std::array<float, 10> values{};
     for (std::size_t i = 0; i < edits.size(); ++i) {
         const QString text = edits[i]->text();
         // An untouched field writes back what the file holds, not the six
         // significant digits it shows.
-        if (text == objectWidget->filledTexts[i]) {
-            values[i] = objectWidget->filledValues[i];
+        if (text == panel->filledTexts[i]) {
+            values[i] = panel->filledValues[i];
             continue;
         }
+        const QString field = QCoreApplication::translate("MainWidget", fieldNames[i]);
         switch (parsePlacement(text, &values[i])) {
         case Placement::Taken:
             break;
         case Placement::NotANumber:
-            QMessageBox::critical(window, MainWidget::tr("Error"),
-                                  MainWidget::tr("%1: \"%2\" is not a number.\nPlease write one "
-                                                 "number with a point as the decimal separator, "
-                                                 "for example 1.5. Nothing was written.")
-                                      .arg(MainWidget::tr(fieldNames[i]), text));
+            QMessageBox::critical(
+                dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+                QCoreApplication::translate("MainWidget",
+                                            "%1: \"%2\" is not a number.\nPlease write one "
+                                            "number with a point as the decimal separator, "
+                                            "for example 1.5. Nothing was written.")
+                    .arg(field, text));
             return;
         case Placement::OutOfRange:
-            QMessageBox::critical(window, MainWidget::tr("Error"),
-                                  MainWidget::tr("%1: \"%2\" is out of range for this field.\nThe "
-                                                 "file stores it as a 32-bit floating-point "
-                                                 "number, which holds values from -3.40282e+38 to "
-                                                 "3.40282e+38. Nothing was written.")
-                                      .arg(MainWidget::tr(fieldNames[i]), text.trimmed()));
+            QMessageBox::critical(
+                dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+                QCoreApplication::translate("MainWidget",
+                                            "%1: \"%2\" is out of range for this field.\nThe "
+                                            "file stores it as a 32-bit floating-point "
+                                            "number, which holds values from -3.40282e+38 to "
+                                            "3.40282e+38. Nothing was written.")
+                    .arg(field, text.trimmed()));
             return;
         }
     }
     const bool written = WaitCursor::during([&] {
-        return scene()->write_sector_standard(objectWidget->entryIndex, values[0], values[1],
-                                              values[2], values[3], values[4], values[5],
-                                              values[6], values[7], values[8], values[9]);
+        return scene()->write_sector_standard(panel->entryIndex, values[0], values[1], values[2],
+                                              values[3], values[4], values[5], values[6],
+                                              values[7], values[8], values[9]);
     });
     if (!written) {
-        window->reportModelError(MainWidget::tr("The placement could not be written."));
+        emit failed(
+            QCoreApplication::translate("MainWidget", "The placement could not be written."));
     } else {
         for (std::size_t i = 0; i < edits.size(); ++i) {
-            objectWidget->filledValues[i] = values[i];
-            objectWidget->filledTexts[i] = edits[i]->text();
+            panel->filledValues[i] = values[i];
+            panel->filledTexts[i] = edits[i]->text();
         }
     }
-    window->regenerateLists();
+    emit listsStale();
 }
 
 void EditCommands::applyModel()
 {
-    ObjectWidget *objectWidget = window->objectWidget;
     if (!scene())
         return;
-    const QString model = objectWidget->modelEdit->text();
-    if (!checkLatin1(model, MainWidget::tr("The model name")))
+    const QString name = panel->modelEdit->text();
+    if (!checkLatin1(name, QCoreApplication::translate("MainWidget", "The model name")))
         return;
-    const QByteArray bytes = model.toLatin1();
-    const int delta = int(model.size() - objectWidget->oldModel.size());
+    const QByteArray bytes = name.toLatin1();
+    const int delta = int(name.size() - panel->oldModel.size());
     if (WaitCursor::during(
-            [&] { return scene()->write_sector_model(objectWidget->entryIndex, bytes, delta); }))
-        objectWidget->oldModel = model;
+            [&] { return scene()->write_sector_model(panel->entryIndex, bytes, delta); }))
+        panel->oldModel = name;
     else
-        window->reportModelError(MainWidget::tr("The model name could not be written."));
-    window->regenerateLists();
+        emit failed(
+            QCoreApplication::translate("MainWidget", "The model name could not be written."));
+    emit listsStale();
 }
 
 // Two windows can edit one definition (after a rename, the new name opens a
@@ -212,32 +230,33 @@ bool EditCommands::checkStoredScript(int index, const QByteArray &storedDigest)
     bool ok = false;
     const QString current = scene()->read_defobj_script(index, &ok);
     if (!ok) {
-        window->reportModelError(MainWidget::tr("The script could not be written."));
+        emit failed(QCoreApplication::translate("MainWidget", "The script could not be written."));
         return false;
     }
     if (ScriptText::digest(current) == storedDigest)
         return true;
     QMessageBox::critical(
-        window, MainWidget::tr("Error"),
-        MainWidget::tr("The script was changed after this window was filled or last applied, "
-                       "by another window or by an import. Nothing was written, and the "
-                       "window keeps the text you typed.\n"
-                       "To see the current script, close the window and open the definition "
-                       "again."));
+        dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+        QCoreApplication::translate(
+            "MainWidget",
+            "The script was changed after this window was filled or last applied, "
+            "by another window or by an import. Nothing was written, and the "
+            "window keeps the text you typed.\n"
+            "To see the current script, close the window and open the definition "
+            "again."));
     return false;
 }
 
 void EditCommands::applyScript(int index, const QString &script, int storedLength,
                                const QByteArray &storedDigest)
 {
-    ScriptWorkspace *workspace = window->scriptWindow->workspace;
     if (!scene()) {
         workspace->refuseSave();
         return;
     }
     if (!checkStoredScript(index, storedDigest)) {
         workspace->refuseSave();
-        window->regenerateLists();
+        emit listsStale();
         return;
     }
     const ScriptText::Stored stored = ScriptText::toStored(script);
@@ -246,11 +265,13 @@ void EditCommands::applyScript(int index, const QString &script, int storedLengt
         if (!WaitCursor::during(
                 [&] { return scene()->write_defobj_script(index, stored.bytes, delta); })) {
             workspace->refuseSave();
-            window->reportModelError(MainWidget::tr("The script could not be written."));
+            emit failed(
+                QCoreApplication::translate("MainWidget", "The script could not be written."));
         }
     } else {
         workspace->refuseSave();
-        QMessageBox::critical(window, MainWidget::tr("Error"), stored.refusal);
+        QMessageBox::critical(dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+                              stored.refusal);
     }
-    window->regenerateLists();
+    emit listsStale();
 }

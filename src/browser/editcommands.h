@@ -1,25 +1,36 @@
 #pragma once
 
+#include "listtab.h"
+
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class MainWidget;
+class ObjectWidget;
+class ScriptWorkspace;
 class sceneedit;
 class QTreeWidgetItem;
+class QWidget;
 
 // The rename and Apply commands: a new name typed into an entry list, the
 // placement and model name of the object panel, and a script applied in its
-// editor window, each written into the open scene file. The window keeps the
-// slots its parts connect to and hands them on here.
+// editor window, each written into the open scene file. They answer through
+// their signals: a write the model refused, and lists to be read again.
 class EditCommands : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit EditCommands(MainWidget *owner);
+    // The commands read their input from the lists, the panel and the
+    // workspace; boxParent carries their message boxes and owns them.
+    EditCommands(ListTab *entryLists, ObjectWidget *objectPanel, ScriptWorkspace *scriptWorkspace,
+                 QWidget *boxParent);
 
-    void renameEntry(bool definition, QTreeWidgetItem *item, const QString &text);
+    // The model the commands write to, null while no file is open.
+    void setModel(sceneedit *model);
+
+    void renameEntry(ListTab::Page page, QTreeWidgetItem *item, const QString &text);
     void applyPlacement();
     void applyModel();
     // Refused, with nothing written, when storedDigest is given and the
@@ -27,11 +38,21 @@ public:
     void applyScript(int index, const QString &script, int storedLength,
                      const QByteArray &storedDigest = QByteArray());
 
+signals:
+    // The file may no longer be what the lists show: read them again.
+    void listsStale();
+    // The model refused an operation; what names it, the model's
+    // errorString() gives the reason.
+    void failed(const QString &what);
+
 private:
-    // The window's model, followed as files are opened and closed.
     [[nodiscard]] sceneedit *scene() const;
     [[nodiscard]] bool checkLatin1(const QString &text, const QString &what);
     [[nodiscard]] bool checkStoredScript(int index, const QByteArray &storedDigest);
 
-    MainWidget *const window;
+    QPointer<sceneedit> openModel;
+    ListTab *const lists;
+    ObjectWidget *const panel;
+    ScriptWorkspace *const workspace;
+    QWidget *const dialogParent;
 };

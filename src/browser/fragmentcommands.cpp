@@ -3,49 +3,60 @@
 #include "entrycolumns.h"
 #include "entrylist.h"
 #include "listtab.h"
-#include "mainwidget.h"
 #include "sceneedit.h"
+#include "sceneids.h"
 #include "waitcursor.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QTreeWidget>
 
 // The texts here stay in the window's catalogue context, where the menus that
-// run these commands are translated too: they go through MainWidget::tr,
-// never this class's own tr().
+// run these commands are translated too, never in this class's own.
 
-FragmentCommands::FragmentCommands(MainWidget *owner) : QObject(owner), window(owner) {}
+FragmentCommands::FragmentCommands(ListTab *entryLists, QWidget *boxParent)
+    : QObject(boxParent), lists(entryLists), dialogParent(boxParent)
+{
+}
+
+void FragmentCommands::setModel(sceneedit *model)
+{
+    openModel = model;
+}
 
 sceneedit *FragmentCommands::scene() const
 {
-    return window->scene;
+    return openModel;
 }
 
 bool FragmentCommands::isBehaviorRow(const QTreeWidgetItem *item)
 {
-    return item && item->text(entrycolumns::type).toInt() == 27;
+    return item && item->text(entrycolumns::type).toInt() == sceneids::enemyWithScript;
 }
 
 void FragmentCommands::importFragment(Fragment kind)
 {
     if (!scene())
         return;
-    QTreeWidget *definitions = window->listTab->objectDefinitionsTree;
+    QTreeWidget *definitions = lists->listOf(ListTab::Page::Definitions);
     if (kind == Fragment::Behavior && !isBehaviorRow(ListTab::shownCurrentRow(definitions))) {
         QMessageBox::information(
-            window, MainWidget::tr("Error"),
-            MainWidget::tr("You must select an Enemy with Script. They are Type 27."));
+            dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+            QCoreApplication::translate("MainWidget",
+                                        "You must select an Enemy with Script. They are Type 27."));
         return;
     }
-    const QString caption = kind == Fragment::Behavior
-                                ? MainWidget::tr("Choose an behavior to import.")
-                            : kind == Fragment::Definition
-                                ? MainWidget::tr("Choose an object definition to import.")
-                                : MainWidget::tr("Choose a sector to import.");
-    const QString path = QFileDialog::getOpenFileName(window, caption, QStringLiteral("./"),
-                                                      MainWidget::tr("Vantor Files( *.vtr )"));
+    const QString caption =
+        kind == Fragment::Behavior
+            ? QCoreApplication::translate("MainWidget", "Choose an behavior to import.")
+        : kind == Fragment::Definition
+            ? QCoreApplication::translate("MainWidget", "Choose an object definition to import.")
+            : QCoreApplication::translate("MainWidget", "Choose a sector to import.");
+    const QString path = QFileDialog::getOpenFileName(
+        dialogParent, caption, QStringLiteral("./"),
+        QCoreApplication::translate("MainWidget", "Vantor Files( *.vtr )"));
     // The dialog runs the event loop: the file may have been closed meanwhile.
     if (path.isEmpty() || !scene())
         return;
@@ -57,7 +68,8 @@ void FragmentCommands::importFragment(Fragment kind)
         const int index = entrycolumns::entryIndexOf(row);
         if (!WaitCursor::during(
                 [&] { return scene()->import_defobj_script_behavior(index, file.constData()); }))
-            window->reportModelError(MainWidget::tr("The behavior could not be imported."));
+            emit failed(
+                QCoreApplication::translate("MainWidget", "The behavior could not be imported."));
         return;
     }
     const bool ok = WaitCursor::during([&] {
@@ -65,44 +77,47 @@ void FragmentCommands::importFragment(Fragment kind)
                                             : scene()->import_sector_full(file.constData());
     });
     if (!ok) {
-        window->reportModelError(
-            kind == Fragment::Definition
-                ? MainWidget::tr("The object definition could not be imported.")
-                : MainWidget::tr("The sector could not be imported."));
+        emit failed(kind == Fragment::Definition
+                        ? QCoreApplication::translate(
+                              "MainWidget", "The object definition could not be imported.")
+                        : QCoreApplication::translate("MainWidget",
+                                                      "The sector could not be imported."));
         return;
     }
-    window->regenerateLists();
+    emit listsStale();
     if (kind == Fragment::Definition)
-        QMessageBox::information(window, MainWidget::tr("Hint"),
-                                 MainWidget::tr("Please change the name of the imported object to "
-                                                "a name which isn't used yet!"));
+        QMessageBox::information(
+            dialogParent, QCoreApplication::translate("MainWidget", "Hint"),
+            QCoreApplication::translate("MainWidget",
+                                        "Please change the name of the imported object to "
+                                        "a name which isn't used yet!"));
 }
 
 void FragmentCommands::exportFragment(Fragment kind)
 {
-    ListTab *listTab = window->listTab;
     if (!scene())
         return;
-    QTreeWidget *list = kind == Fragment::Sector
-                            ? static_cast<QTreeWidget *>(listTab->objectsTree)
-                            : static_cast<QTreeWidget *>(listTab->objectDefinitionsTree);
+    QTreeWidget *list = lists->listOf(kind == Fragment::Sector ? ListTab::Page::Objects
+                                                               : ListTab::Page::Definitions);
     // A row the filter hides, or none at all, leaves nothing the user could
     // have meant to export; the type of a row they cannot see is no answer.
     const QTreeWidgetItem *current = ListTab::shownCurrentRow(list);
     if (kind == Fragment::Behavior && !isBehaviorRow(current)) {
         QMessageBox::information(
-            window, MainWidget::tr("Error"),
-            MainWidget::tr("You must select an Enemy with Script. They are Type 27."));
+            dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+            QCoreApplication::translate("MainWidget",
+                                        "You must select an Enemy with Script. They are Type 27."));
         return;
     }
     if (!current) {
-        QMessageBox::information(window, MainWidget::tr("Error"),
-                                 MainWidget::tr("Please select the entry to export first."));
+        QMessageBox::information(
+            dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+            QCoreApplication::translate("MainWidget", "Please select the entry to export first."));
         return;
     }
-    const QString path = QFileDialog::getSaveFileName(window, MainWidget::tr("Choose a filename."),
-                                                      QStringLiteral("./"),
-                                                      MainWidget::tr("Vantor Files( *.vtr )"));
+    const QString path = QFileDialog::getSaveFileName(
+        dialogParent, QCoreApplication::translate("MainWidget", "Choose a filename."),
+        QStringLiteral("./"), QCoreApplication::translate("MainWidget", "Vantor Files( *.vtr )"));
     // The dialog runs the event loop: the file may have been closed meanwhile.
     const QTreeWidgetItem *row = ListTab::shownCurrentRow(list);
     if (path.isEmpty() || !scene() || !row)
@@ -115,5 +130,5 @@ void FragmentCommands::exportFragment(Fragment kind)
                         ? scene()->export_defobj_full(index, file.constData())
                         : scene()->export_sector_full(index, file.constData());
     if (!ok)
-        window->reportModelError(MainWidget::tr("The fragment could not be written."));
+        emit failed(QCoreApplication::translate("MainWidget", "The fragment could not be written."));
 }

@@ -233,6 +233,11 @@ void ListTab::filterCurrent(const QString &text, int mode, int lowestId, int hig
     }
 }
 
+EntryList *ListTab::listOf(Page page) const
+{
+    return page == Page::Objects ? objectsTree : objectDefinitionsTree;
+}
+
 int ListTab::currentEntryIndex(QTreeWidget *list) const
 {
     if (!list || !list->currentItem())

@@ -15,6 +15,8 @@ class ListTab : public QTabWidget
     Q_OBJECT
 
 public:
+    enum class Page { Objects, Definitions };
+
     explicit ListTab(QWidget *parent = nullptr, const char *name = nullptr);
 
     // The main window reaches the lists directly: it connects their signals,
@@ -23,6 +25,9 @@ public:
     EntryList *objectsTree;
     // The list of the page in front; the main window's page switch sets it.
     QTreeWidget *currentList;
+
+    // The list shown on page.
+    [[nodiscard]] EntryList *listOf(Page page) const;
 
     // Entry index of list's current row, -1 when it has none.
     [[nodiscard]] int currentEntryIndex(QTreeWidget *list) const;

@@ -95,8 +95,8 @@ MainWidget::MainWidget(QWidget *parent, const char *name, Qt::WindowFlags f)
     objectWidget->applyModelButton->setEnabled(false);
     scriptWindow->hide();
     previewVisibility = std::make_unique<PreviewVisibility>(scriptWindow->previewDock, scriptWindow);
-    fragmentCommands = new FragmentCommands(this);
-    editCommands = new EditCommands(this);
+    fragmentCommands = new FragmentCommands(listTab, this);
+    editCommands = new EditCommands(listTab, objectWidget, scriptWindow->workspace, this);
 
     statusBar()->showMessage(tr("Program started."), 2000);
 
@@ -285,6 +285,10 @@ void MainWidget::connectParts()
     connect(scriptWindow->workspace, &ScriptWorkspace::SaveScript, this,
             &MainWidget::applyDefObjScript);
     connect(filterDialog, &FilterListDialog::filterCurrentList, listTab, &ListTab::filterCurrent);
+    connect(editCommands, &EditCommands::listsStale, this, &MainWidget::regenerateLists);
+    connect(editCommands, &EditCommands::failed, this, &MainWidget::reportModelError);
+    connect(fragmentCommands, &FragmentCommands::listsStale, this, &MainWidget::regenerateLists);
+    connect(fragmentCommands, &FragmentCommands::failed, this, &MainWidget::reportModelError);
 }
 
 void MainWidget::closeEvent(QCloseEvent *event)
@@ -466,6 +470,8 @@ bool MainWidget::openScene(const QFileInfo &file)
 void MainWidget::adoptModel(sceneedit *model)
 {
     scene = model;
+    editCommands->setModel(model);
+    fragmentCommands->setModel(model);
     connect(scene, &sceneedit::defObjChanged, listTab,
             qOverload<int, char *, long, int, char *, QString>(&ListTab::addScriptListItem));
     connect(scene, &sceneedit::sectorChanged, this, &MainWidget::addSector);
@@ -475,6 +481,8 @@ void MainWidget::closeScene()
 {
     delete scene;
     scene = nullptr;
+    editCommands->setModel(nullptr);
+    fragmentCommands->setModel(nullptr);
     openPath.clear();
     {
         const QSignalBlocker objects(listTab->objectsTree);
@@ -640,8 +648,8 @@ void MainWidget::setMiddleWidget(QWidget *page)
     const bool objectsPage = page == listTab->objectsTree;
     if (!objectsPage && page != listTab->objectDefinitionsTree)
         return;
-    listTab->currentList = objectsPage ? static_cast<QTreeWidget *>(listTab->objectsTree)
-                                       : static_cast<QTreeWidget *>(listTab->objectDefinitionsTree);
+    listTab->currentList =
+        listTab->listOf(objectsPage ? ListTab::Page::Objects : ListTab::Page::Definitions);
     QWidget *shown = objectsPage ? static_cast<QWidget *>(objectWidget) : scriptWindow;
     QWidget *hidden = objectsPage ? static_cast<QWidget *>(scriptWindow) : objectWidget;
     hidden->hide();
@@ -710,13 +718,13 @@ void MainWidget::setLanguageSpanish()
 void MainWidget::applyObjectName(QTreeWidgetItem *item, int column, const QString &text)
 {
     Q_UNUSED(column)
-    editCommands->renameEntry(false, item, text);
+    editCommands->renameEntry(ListTab::Page::Objects, item, text);
 }
 
 void MainWidget::applyDefObjName(QTreeWidgetItem *item, int column, const QString &text)
 {
     Q_UNUSED(column)
-    editCommands->renameEntry(true, item, text);
+    editCommands->renameEntry(ListTab::Page::Definitions, item, text);
 }
 
 void MainWidget::applyObjectStandart()

@@ -29,7 +29,8 @@ class sceneedit;
 // The editor's only top-level window: menus, tool bar, the dock with the two
 // entry lists, and in the centre either the property panel (objects page) or
 // the script area (definitions page). It owns the model of the open scene
-// file and runs every command on it.
+// file, runs the file commands on it and hands it to the command groups that
+// rename, apply, import and export.
 class MainWidget : public QMainWindow
 {
     Q_OBJECT
@@ -121,12 +122,6 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // The command groups kept in classes of their own act on the open model
-    // and its lists as the window's own commands do: they report a fault and
-    // read the lists again through it.
-    friend class EditCommands;
-    friend class FragmentCommands;
-
     void chooseLanguage();
     void buildMenus();
     void buildToolBar();

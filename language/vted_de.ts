@@ -547,10 +547,6 @@ Die Datei speichert den Wert als 32-Bit-Gleitkommazahl, die Werte von -3.40282e+
         <translation>Der Modellname konnte nicht geschrieben werden.</translation>
     </message>
     <message>
-        <source>The script</source>
-        <translation>Das Skript</translation>
-    </message>
-    <message>
         <source>The script could not be written.</source>
         <translation>Das Skript konnte nicht geschrieben werden.</translation>
     </message>

@@ -547,10 +547,6 @@ El archivo lo guarda como número de coma flotante de 32 bits, que admite valore
         <translation>No se pudo escribir el nombre de modelo.</translation>
     </message>
     <message>
-        <source>The script</source>
-        <translation>El script</translation>
-    </message>
-    <message>
         <source>The script could not be written.</source>
         <translation>No se pudo escribir el script.</translation>
     </message>

@@ -547,10 +547,6 @@ Le fichier l&apos;enregistre comme nombre à virgule flottante de 32 bits, qui a
         <translation>Le nom de modèle n&apos;a pas pu être écrit.</translation>
     </message>
     <message>
-        <source>The script</source>
-        <translation>Le script</translation>
-    </message>
-    <message>
         <source>The script could not be written.</source>
         <translation>Le script n&apos;a pas pu être écrit.</translation>
     </message>

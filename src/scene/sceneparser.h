@@ -48,14 +48,18 @@ public:
     [[nodiscard]] bool parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out);
     [[nodiscard]] QString errorString() const { return error; }
 
-    // Bytes in front of the script length in a definition's data: 10 for
-    // type 5, 79 (the behaviour block) for type 27, -1 for types without a
-    // script.
-    [[nodiscard]] static int scriptPrefix(qint32 type);
-
 private:
     bool fail(const QString &text);
     bool readFailed();
+
+    // The pieces of an object record in file order; each reads from `at`
+    // and leaves in `next` where the following piece starts.
+    bool parseObjectHeader(qint64 at, qint64 limit, quint32 &length);
+    bool parseNameAndPlacement(qint64 at, quint32 length, ParsedObject &out, qint64 &next);
+    bool parseSectorLink(qint64 at, quint32 length, qint64 linkAt, ParsedObject &out,
+                         qint64 &next);
+    bool parseKind(qint64 at, quint32 length, qint64 kindAt, ParsedObject &out);
+    bool objectTooShort(qint64 at, quint32 length, const char *what);
 
     BlockReader &reader;
     QString error;

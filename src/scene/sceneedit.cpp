@@ -317,7 +317,8 @@ bool sceneedit::findChunks()
     quint16 chunkId = 0;
     quint16 recordId = 0;
     quint32 chunkLength = 0;
-    if (at + chunk::headerAndFirstId > file_length || at > physical_size - chunk::definitionsEndMargin
+    if (at + chunk::headerAndFirstId > file_length
+        || at > physical_size - chunk::definitionsEndMargin
         || !reader.readU16(at + element::id.offset, chunkId)
         || !reader.readU32(at + chunk::length.offset, chunkLength)
         || !reader.readU16(at + chunk::firstRecord, recordId)
@@ -460,8 +461,8 @@ bool sceneedit::generate_sector_list()
 
 bool sceneedit::readU32At(qint64 offset, quint32 &value)
 {
-    char buf[sizeof(quint32)];
-    if (!files.readAt(scene_file, offset, buf, sizeof buf, sceneName()))
+    char buf[4];
+    if (!files.readAt(scene_file, offset, buf, 4, sceneName()))
         return false;
     value = bytes::readU32(buf);
     return true;
@@ -591,8 +592,8 @@ bool sceneedit::read_sector_standard(int index)
     QByteArray name(r.name);
     if (r.name_length >= SectorListRecord::nameField) {
         name.resize(r.name_length);
-        if (!files.readAt(scene_file, qint64(r.record_offset) + object::name, name.data(), r.name_length,
-                    sceneName()))
+        if (!files.readAt(scene_file, qint64(r.record_offset) + object::name, name.data(),
+                          r.name_length, sceneName()))
             return failedTo(what);
     }
     QByteArray sector(r.sector);
@@ -801,14 +802,16 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
     if (!checkFrame())
         return failedTo(what);
     const qint64 lengthAt = qint64(r.data_offset) + prefix + scriptLength.offset;
-    const qint64 dataLengthAt = qint64(r.data_offset) - definition::data + definition::dataLength.offset;
+    const qint64 dataLengthAt =
+            qint64(r.data_offset) - definition::data + definition::dataLength.offset;
     quint32 stored = 0;
     quint32 dataLength = 0;
     if (!readU32At(lengthAt, stored) || !readU32At(dataLengthAt, dataLength))
         return failedTo(what);
     // The tail starts at the end of the record, which must be the end of the
     // script, or the new script would swallow or leave bytes behind it.
-    if (dataLength != quint32(r.data_length) || qint64(stored) + scriptOverhead(prefix) != dataLength)
+    if (dataLength != quint32(r.data_length)
+        || qint64(stored) + scriptOverhead(prefix) != dataLength)
         return fail(tr("%1: its data holds %2 bytes besides a script of %3 bytes; nothing was "
                        "written.")
                         .arg(what)
@@ -894,16 +897,16 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
 {
     // The file's logical length and the length of the chunk that holds the
     // edit change with every size-changing edit, and are written first.
-    const TailSplice::LengthField chunk =
+    const TailSplice::LengthField chunkField =
             objects ? TailSplice::LengthField{objectsChunkAt() + chunk::length.offset,
                                               quint32(sector_chunk_length),
                                               quint32(sector_chunk_length + delta)}
                     : TailSplice::LengthField{defobj_chunk_offset + chunk::length.offset,
                                               quint32(defobj_chunk_length),
                                               quint32(defobj_chunk_length + delta)};
-    edit.fields.insert(edit.fields.begin(),
-                       {{file::logicalLength.offset, quint32(file_length), quint32(file_length + delta)},
-                        chunk});
+    const TailSplice::LengthField logical{file::logicalLength.offset, quint32(file_length),
+                                          quint32(file_length + delta)};
+    edit.fields.insert(edit.fields.begin(), {logical, chunkField});
     qint64 oldSize = 0;
     if (!sceneSize(what, oldSize))
         return false;
@@ -1081,9 +1084,11 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
     qint64 size = 0;
     if (!sceneSize(what, size))
         return false;
-    const Journaled written = journaled(what, {{at, behaviourBlockSize}}, size, size, [&](const SceneJournal &) {
-        return files.writeAt(scene_file, at, block.constData(), behaviourBlockSize, sceneName());
-    });
+    const Journaled written =
+            journaled(what, {{at, behaviourBlockSize}}, size, size, [&](const SceneJournal &) {
+                return files.writeAt(scene_file, at, block.constData(), behaviourBlockSize,
+                                     sceneName());
+            });
     return written == Journaled::Done || failedTo(what);
 }
 

@@ -33,7 +33,8 @@ bool SceneParser::findObjectsChunk(qint64 &firstRecord, qint64 &emptyChunk)
     constexpr qint64 scanBlock = 1024 * 1024;
     const qint64 size = reader.size();
     QByteArray buffer;
-    for (qint64 start = 0; firstRecord < 0 && start + chunk::headerAndFirstId <= size; start += scanBlock) {
+    for (qint64 start = 0; firstRecord < 0 && start + chunk::headerAndFirstId <= size;
+         start += scanBlock) {
         const qint64 length = qMin(scanBlock + chunk::headerAndFirstId, size - start);
         buffer.resize(qsizetype(length));
         if (!reader.read(start, buffer.data(), length))

@@ -30,7 +30,7 @@ constexpr quint16 definitionRecord = 0xAE21;
 // Every chunk, record and sub-record begins with this header; its length
 // counts the header and everything the element holds.
 namespace element {
-constexpr Field id{0, 2};   // u16
+constexpr Field id{0, 2};     // u16
 constexpr Field length{2, 4}; // u32
 constexpr int headerSize = length.end();
 } // namespace element

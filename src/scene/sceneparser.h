@@ -52,8 +52,8 @@ private:
     bool fail(const QString &text);
     bool readFailed();
 
-    // The pieces of an object record in file order; each reads from `at`
-    // and leaves in `next` where the following piece starts.
+    // The pieces of a listed object record, in file order. `at` and `length`
+    // are the record's; each piece starts where the one before it put `next`.
     bool parseObjectHeader(qint64 at, qint64 limit, quint32 &length);
     bool parseNameAndPlacement(qint64 at, quint32 length, ParsedObject &out, qint64 &next);
     bool parseSectorLink(qint64 at, quint32 length, qint64 linkAt, ParsedObject &out,

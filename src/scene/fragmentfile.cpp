@@ -222,13 +222,13 @@ bool FragmentFile::writeFrom(std::FILE *scene, const QString &sceneName, qint64 
 
 bool FragmentFile::readBehaviourBlock(QByteArray &block)
 {
-    block = QByteArray(79, '\0');
+    block = QByteArray(sceneids::behaviourBlockSize, '\0');
     const qint64 size = files.io()->size(stream);
     bool ok = size >= 0 ? true : files.failIo(tr("Finding the size of"), name);
-    if (ok && size != 79)
+    if (ok && size != sceneids::behaviourBlockSize)
         ok = refuseAsBehaviourBlock(size);
     if (ok)
-        ok = files.readAt(stream, 0, block.data(), 79, name);
+        ok = files.readAt(stream, 0, block.data(), block.size(), name);
     close();
     return ok;
 }
@@ -237,14 +237,15 @@ bool FragmentFile::refuseAsBehaviourBlock(qint64 size)
 {
     // An exported record chosen by mistake is the likely case: say so.
     QString record;
-    if (size >= 6) {
-        char head[6];
-        if (!files.readAt(stream, 0, head, 6, name))
+    char head[sceneids::element::headerSize];
+    if (size >= qint64(sizeof head)) {
+        if (!files.readAt(stream, 0, head, sizeof head, name))
             return false;
-        if (bytes::readU32(head + 2) == size) {
-            if (bytes::readU16(head) == sceneids::objectRecord)
+        const quint16 id = bytes::readU16(head + sceneids::element::id.offset);
+        if (bytes::readU32(head + sceneids::element::length.offset) == size) {
+            if (id == sceneids::objectRecord)
                 record = tr("an object record");
-            else if (bytes::readU16(head) == sceneids::definitionRecord)
+            else if (id == sceneids::definitionRecord)
                 record = tr("a definition record");
         }
     }

@@ -42,8 +42,8 @@ public:
     // place, as one rename. Whatever fails, the target stays as it was and
     // the new file goes again.
     bool writeFrom(std::FILE *scene, const QString &sceneName, qint64 offset, qint64 count);
-    // Reads the fragment as a behaviour block, which is exactly 79 bytes,
-    // and closes the fragment.
+    // Reads the fragment as a behaviour block, which must be exactly one
+    // block long, and closes the fragment.
     bool readBehaviourBlock(QByteArray &block);
     // The size of a fragment that is to be imported whole; -1 when it
     // cannot be found or is zero, the error then being the failure of `what`.

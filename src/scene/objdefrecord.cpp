@@ -1,8 +1,21 @@
 #include "objdefrecord.h"
 
 #include "bytes.h"
+#include "indexfields.h"
 
-#include <cstring>
+namespace {
+
+// The layout of "objdef.dat"; bytes 66 and 67 are never read.
+const auto describe = [](auto &f, auto &r) {
+    f.head(r);
+    f.i32(12, r.name_length);
+    f.text(16, r.name, ObjDefRecord::nameField);
+    f.i32(68, r.type);
+    f.i32(72, r.data_length);
+    f.i32(76, r.data_offset);
+};
+
+} // namespace
 
 void ObjDefRecord::setName(const QByteArray &text)
 {
@@ -13,29 +26,10 @@ void ObjDefRecord::setName(const QByteArray &text)
 
 QByteArray ObjDefRecord::toBytes() const
 {
-    QByteArray out(size, '\0');
-    char *p = out.data();
-    bytes::writeU32(p + 0, quint32(index));
-    bytes::writeU32(p + 4, quint32(record_offset));
-    bytes::writeU32(p + 8, quint32(record_length));
-    bytes::writeU32(p + 12, quint32(name_length));
-    std::memcpy(p + 16, name, nameField);
-    bytes::writeU32(p + 68, quint32(type));
-    bytes::writeU32(p + 72, quint32(data_length));
-    bytes::writeU32(p + 76, quint32(data_offset));
-    return out;
+    return writeIndexRecord(*this, describe);
 }
 
 ObjDefRecord ObjDefRecord::fromBytes(const char *p)
 {
-    ObjDefRecord r;
-    r.index = bytes::readI32(p + 0);
-    r.record_offset = bytes::readI32(p + 4);
-    r.record_length = bytes::readI32(p + 8);
-    r.name_length = bytes::readI32(p + 12);
-    bytes::readText(r.name, p + 16, nameField);
-    r.type = bytes::readI32(p + 68);
-    r.data_length = bytes::readI32(p + 72);
-    r.data_offset = bytes::readI32(p + 76);
-    return r;
+    return readIndexRecord<ObjDefRecord>(p, describe);
 }

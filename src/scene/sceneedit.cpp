@@ -17,6 +17,8 @@
 #include <cstring>
 #include <limits>
 
+using namespace sceneids;
+
 namespace {
 
 constexpr qint64 maxFileLength = std::numeric_limits<qint32>::max();
@@ -291,14 +293,14 @@ bool sceneedit::findChunks()
                         .arg(sceneName(),
                              QString::number(physical_size),
                              QString::number(maxFileLength)));
-    if (physical_size < 6)
+    if (physical_size < element::headerSize)
         return fail(tr("\"%1\" is only %2 bytes long; it is not a scene file.")
                         .arg(sceneName(), QString::number(physical_size)));
     BlockReader reader(io, scene_file, physical_size, sceneName());
     quint32 logical = 0;
-    if (!reader.readU32(2, logical))
+    if (!reader.readU32(file::logicalLength.offset, logical))
         return fail(reader.error());
-    if (qint64(logical) > physical_size || logical < 6)
+    if (qint64(logical) > physical_size || logical < quint32(element::headerSize))
         return fail(tr("\"%1\" claims a logical length of %2 bytes at offset 2 but is %3 bytes "
                        "long; it is not a scene file or it is damaged.")
                         .arg(sceneName(),
@@ -319,12 +321,13 @@ bool sceneedit::findChunks()
     if (found < 0)
         return fail(tr("\"%1\" holds no objects chunk; it is not a scene file.").arg(sceneName()));
     quint32 length = 0;
-    if (!reader.readU32(found - 4, length))
+    const qint64 chunkAt = found - chunk::firstRecord;
+    if (!reader.readU32(chunkAt + chunk::length.offset, length))
         return fail(reader.error());
-    if (length < 6 || found - 6 + qint64(length) > file_length)
+    if (length < quint32(element::headerSize) || chunkAt + qint64(length) > file_length)
         return fail(tr("The objects chunk at offset %1 claims %2 bytes and runs past the logical "
                        "end of the file at offset %3.")
-                        .arg(found - 6)
+                        .arg(chunkAt)
                         .arg(length)
                         .arg(file_length));
     first_sector_offset = qint32(found);
@@ -334,18 +337,21 @@ bool sceneedit::findChunks()
     // a match anywhere else is a stale copy behind the logical end or bytes
     // inside a script that merely look like a chunk header, and every
     // definition write would land in the wrong place.
-    const qint64 at = found - 6 + length;
+    const qint64 at = chunkAt + length;
     quint16 chunkId = 0;
     quint16 recordId = 0;
     quint32 chunkLength = 0;
-    if (at + 8 > file_length || at > physical_size - 20 || !reader.readU16(at, chunkId)
-        || !reader.readU32(at + 2, chunkLength) || !reader.readU16(at + 6, recordId)
+    if (at + chunk::headerAndFirstId > file_length
+        || at > physical_size - chunk::definitionsEndMargin
+        || !reader.readU16(at + element::id.offset, chunkId)
+        || !reader.readU32(at + chunk::length.offset, chunkLength)
+        || !reader.readU16(at + chunk::firstRecord, recordId)
         || chunkId != sceneids::definitionsChunk || recordId != sceneids::definitionRecord)
         return fail(tr("No definitions chunk starts where the objects chunk ends (offset %1); "
                        "\"%2\" is not a scene file or it is damaged.")
                         .arg(at)
                         .arg(sceneName()));
-    if (chunkLength < 6 || at + qint64(chunkLength) > file_length)
+    if (chunkLength < quint32(element::headerSize) || at + qint64(chunkLength) > file_length)
         return fail(tr("The definitions chunk at offset %1 claims %2 bytes and runs past the "
                        "logical end of the file at offset %3.")
                         .arg(at)
@@ -354,6 +360,11 @@ bool sceneedit::findChunks()
     defobj_chunk_offset = qint32(at);
     defobj_chunk_length = qint32(chunkLength);
     return true;
+}
+
+qint64 sceneedit::objectsChunkAt() const
+{
+    return qint64(first_sector_offset) - chunk::firstRecord;
 }
 
 bool sceneedit::checkFrame()
@@ -366,12 +377,13 @@ bool sceneedit::checkFrame()
     quint32 logical = 0;
     quint32 objects = 0;
     quint32 definitions = 0;
-    char header[6];
-    const qint64 definitionsAt = qint64(first_sector_offset) - 6 + sector_chunk_length;
-    if (!readU32At(2, logical) || !readU32At(first_sector_offset - 4, objects)
-        || !readScene(definitionsAt, header, 6))
+    char header[element::headerSize];
+    const qint64 definitionsAt = objectsChunkAt() + sector_chunk_length;
+    if (!readU32At(file::logicalLength.offset, logical)
+        || !readU32At(objectsChunkAt() + chunk::length.offset, objects)
+        || !readScene(definitionsAt, header, sizeof header))
         return false;
-    definitions = bytes::readU32(header + 2);
+    definitions = bytes::readU32(header + chunk::length.offset);
     if (size < file_length || logical != quint32(file_length)
         || objects != quint32(sector_chunk_length)
         || bytes::readU16(header) != sceneids::definitionsChunk
@@ -398,7 +410,7 @@ bool sceneedit::walkObjects(bool announce)
     }
     BlockReader reader(io, scene_file, physical_size, sceneName());
     SceneParser parser(reader);
-    const qint64 chunkEnd = qint64(first_sector_offset) - 6 + sector_chunk_length;
+    const qint64 chunkEnd = objectsChunkAt() + sector_chunk_length;
     qint64 pos = first_sector_offset;
     qint32 index = 0;
     while (pos < chunkEnd) {
@@ -440,7 +452,7 @@ bool sceneedit::walkDefinitions(bool announce)
     BlockReader reader(io, scene_file, physical_size, sceneName());
     SceneParser parser(reader);
     const qint64 chunkEnd = qint64(defobj_chunk_offset) + defobj_chunk_length;
-    qint64 pos = qint64(defobj_chunk_offset) + 6;
+    qint64 pos = qint64(defobj_chunk_offset) + chunk::firstRecord;
     qint32 index = 0;
     while (pos < chunkEnd) {
         ++index;
@@ -530,12 +542,13 @@ bool sceneedit::lookupObject(int index)
 bool sceneedit::checkDefinitionHeader()
 {
     const ObjDefRecord &r = cached_defobj;
-    char header[12];
-    if (!readScene(r.record_offset, header, 12))
+    char header[definition::nameLength.end()];
+    if (!readScene(r.record_offset, header, sizeof header))
         return false;
-    if (bytes::readU16(header) != sceneids::definitionRecord
-        || bytes::readU32(header + 2) != quint32(r.record_length)
-        || bytes::readU32(header + 8) != quint32(r.name_length) + 7)
+    if (bytes::readU16(header + definition::id.offset) != sceneids::definitionRecord
+        || bytes::readU32(header + definition::length.offset) != quint32(r.record_length)
+        || bytes::readU32(header + definition::nameLength.offset)
+                   != quint32(r.name_length) + textOverhead)
         return fail(tr("The definition record at offset %1 no longer matches the last listing; "
                        "\"%2\" may have been changed by another program.")
                         .arg(r.record_offset)
@@ -546,13 +559,14 @@ bool sceneedit::checkDefinitionHeader()
 bool sceneedit::checkObjectHeader()
 {
     const SectorListRecord &r = cached_sector;
-    char header[22];
-    if (!readScene(r.record_offset, header, 22))
+    char header[object::nameLength.end()];
+    if (!readScene(r.record_offset, header, sizeof header))
         return false;
-    if (bytes::readU16(header) != sceneids::objectRecord
-        || bytes::readU32(header + 2) != quint32(r.record_length)
-        || bytes::readU16(header + 6) != sceneids::objectMain
-        || bytes::readU32(header + 18) != quint32(r.name_length) + 7)
+    if (bytes::readU16(header + object::id.offset) != sceneids::objectRecord
+        || bytes::readU32(header + object::length.offset) != quint32(r.record_length)
+        || bytes::readU16(header + object::firstSubRecord.offset) != sceneids::objectMain
+        || bytes::readU32(header + object::nameLength.offset)
+                   != quint32(r.name_length) + textOverhead)
         return fail(tr("The object record at offset %1 no longer matches the last listing; "
                        "\"%2\" may have been changed by another program.")
                         .arg(r.record_offset)
@@ -570,18 +584,19 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
         return QString();
     }
     const ObjDefRecord &r = cached_defobj;
-    const int prefix = SceneParser::scriptPrefix(r.type);
+    const int prefix = sceneids::scriptPrefix(r.type);
     if (prefix < 0) {
         if (ok)
             *ok = true;
         return QString::fromLatin1(noScript);
     }
     quint32 length = 0;
-    if (!readU32At(qint64(r.data_offset) + prefix, length)) {
+    const qint64 lengthAt = qint64(r.data_offset) + prefix + scriptLength.offset;
+    if (!readU32At(lengthAt, length)) {
         failedTo(what);
         return QString();
     }
-    const qint64 room = qint64(r.data_length) - 6 - prefix - 4;
+    const qint64 room = qint64(r.data_length) - scriptOverhead(prefix);
     if (qint64(length) > room) {
         fail(tr("The script of definition %1 claims %2 bytes, but its data has room for %3.")
                  .arg(index)
@@ -590,7 +605,7 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
         return QString();
     }
     QByteArray script(qsizetype(length), '\0');
-    if (!readScene(qint64(r.data_offset) + prefix + 4, script.data(), length)) {
+    if (!readScene(lengthAt + scriptLength.width, script.data(), length)) {
         failedTo(what);
         return QString();
     }
@@ -609,28 +624,29 @@ bool sceneedit::read_sector_standard(int index)
     QByteArray name(r.name);
     if (r.name_length >= SectorListRecord::nameField) {
         name.resize(r.name_length);
-        if (!readScene(qint64(r.record_offset) + 22, name.data(), r.name_length))
+        if (!readScene(qint64(r.record_offset) + object::name, name.data(), r.name_length))
             return failedTo(what);
     }
     QByteArray sector(r.sector);
     if (r.sector_length >= SectorListRecord::sectorField) {
         sector.resize(r.sector_length);
-        if (!readScene(qint64(r.kind_offset) - 7 - r.sector_length, sector.data(),
-                       r.sector_length))
+        // The sector name and its NUL stand right before the kind sub-record.
+        const qint64 sectorAt = qint64(r.kind_offset) - kind::data - nulSize - r.sector_length;
+        if (!readScene(sectorAt, sector.data(), r.sector_length))
             return failedTo(what);
     }
     QString model = QStringLiteral("");
     if (quint16(r.kind) == sceneids::modelKind) {
-        char header[6];
-        if (!readScene(qint64(r.kind_offset) - 6, header, 6))
+        char header[kind::data];
+        if (!readScene(qint64(r.kind_offset) - kind::data, header, sizeof header))
             return failedTo(what);
-        if (bytes::readU16(header) != sceneids::modelKind
-            || bytes::readU32(header + 2) != quint32(r.kind_length))
+        if (bytes::readU16(header + kind::code.offset) != sceneids::modelKind
+            || bytes::readU32(header + kind::length.offset) != quint32(r.kind_length))
             return fail(tr("The model name of object %1 no longer matches the last listing; "
                            "\"%2\" may have been changed by another program.")
                             .arg(index)
                             .arg(sceneName()));
-        QByteArray text(qsizetype(r.kind_length) - 7, '\0');
+        QByteArray text(qsizetype(r.kind_length) - textOverhead, '\0');
         if (!readScene(r.kind_offset, text.data(), text.size()))
             return failedTo(what);
         model = QString::fromLatin1(text);
@@ -650,25 +666,28 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
     const qint64 at = cached_sector.position_offset;
     // Coordinates, rotation, scaling and the fourth triple, each group
     // behind a 6-byte header that stays as it is.
-    constexpr int span = 70;
+    constexpr Field groups[] = {object::coordinates, object::rotation, object::scaling,
+                                object::fourthTriple};
+    constexpr int first = object::coordinates.offset;
+    constexpr int span = object::fourthTriple.end() - first;
     QByteArray old(span, '\0');
     if (!readScene(at, old.data(), span))
         return failedTo(what);
     QByteArray updated = old;
     char *p = updated.data();
     const float values[] = {x, y, z, r0, r1, r2, r3, sx, sy, sz, x, y, z};
-    const int places[] = {0, 4, 8, 18, 22, 26, 30, 40, 44, 48, 58, 62, 66};
-    for (int i = 0; i < 13; ++i)
-        bytes::writeF32(p + places[i], values[i]);
-    const int groupStart[] = {0, 18, 40, 58};
-    const int groupSize[] = {12, 16, 12, 12};
+    const float *value = values;
+    for (const Field &group : groups) {
+        for (int i = 0; i < group.width; i += object::floatWidth)
+            bytes::writeF32(p + group.offset - first + i, *value++);
+    }
     qint64 size = 0;
     if (!sceneSize(what, size))
         return false;
     const Journaled written = journaled(what, {{at, span}}, size, size, [&](const SceneJournal &) {
-        for (int g = 0; g < 4; ++g) {
-            if (!files.writeAt(scene_file, at + groupStart[g], p + groupStart[g], groupSize[g],
-                               sceneName()))
+        for (const Field &group : groups) {
+            const int place = group.offset - first;
+            if (!files.writeAt(scene_file, at + place, p + place, group.width, sceneName()))
                 return false;
         }
         return true;
@@ -715,10 +734,12 @@ bool sceneedit::write_sector_name(int index, const QByteArray &name, int delta)
     const SectorListRecord &r = cached_sector;
     const qint64 at = r.record_offset;
     TailSplice edit;
-    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
-                   {at + 18, quint32(r.name_length + 7), quint32(count + 7)}};
-    edit.text = at + 22;
-    edit.tail = at + 22 + r.name_length;
+    edit.fields = {{at + object::length.offset, quint32(r.record_length),
+                    quint32(r.record_length + delta)},
+                   {at + object::nameLength.offset, quint32(r.name_length + textOverhead),
+                    quint32(count + textOverhead)}};
+    edit.text = at + object::name;
+    edit.tail = at + object::name + r.name_length;
     edit.bytes = name;
     return splice(true, edit, delta, what);
 }
@@ -740,23 +761,27 @@ bool sceneedit::write_sector_model(int index, const QByteArray &model, int delta
                       tr("%1: the object is of kind %2 and has no model name; nothing was written.")
                               .arg(what)
                               .arg(quint16(r.kind)));
-    char header[6];
-    if (!readScene(qint64(r.kind_offset) - 6, header, 6))
+    const qint64 kindAt = qint64(r.kind_offset) - kind::data;
+    char header[kind::data];
+    if (!readScene(kindAt, header, sizeof header))
         return failedTo(what);
-    if (bytes::readU16(header) != sceneids::modelKind || bytes::readU32(header + 2) != quint32(r.kind_length))
+    if (bytes::readU16(header + kind::code.offset) != sceneids::modelKind
+        || bytes::readU32(header + kind::length.offset) != quint32(r.kind_length))
         return failIn(what,
                       tr("%1: the model name no longer matches the last listing; \"%2\" may have "
                          "been changed by another program.")
                               .arg(what, sceneName()));
-    if (!checkDelta(what, qint64(r.kind_length) - 7, model, delta))
+    if (!checkDelta(what, qint64(r.kind_length) - textOverhead, model, delta))
         return failedTo(what);
     const qint64 count = model.size();
     const qint64 at = r.record_offset;
     TailSplice edit;
-    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
-                   {qint64(r.kind_offset) - 4, quint32(r.kind_length), quint32(count + 7)}};
+    edit.fields = {{at + object::length.offset, quint32(r.record_length),
+                    quint32(r.record_length + delta)},
+                   {kindAt + kind::length.offset, quint32(r.kind_length),
+                    quint32(count + textOverhead)}};
     edit.text = r.kind_offset;
-    edit.tail = qint64(r.kind_offset) + r.kind_length - 7;
+    edit.tail = qint64(r.kind_offset) + r.kind_length - textOverhead;
     edit.bytes = model;
     return splice(true, edit, delta, what);
 }
@@ -777,10 +802,12 @@ bool sceneedit::write_defobj_name(int index, const QByteArray &name, int delta)
     const ObjDefRecord &r = cached_defobj;
     const qint64 at = r.record_offset;
     TailSplice edit;
-    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
-                   {at + 8, quint32(r.name_length + 7), quint32(count + 7)}};
-    edit.text = at + 12;
-    edit.tail = at + 12 + r.name_length;
+    edit.fields = {{at + definition::length.offset, quint32(r.record_length),
+                    quint32(r.record_length + delta)},
+                   {at + definition::nameLength.offset, quint32(r.name_length + textOverhead),
+                    quint32(count + textOverhead)}};
+    edit.text = at + definition::name;
+    edit.tail = at + definition::name + r.name_length;
     edit.bytes = name;
     edit.fillFreed = true;
     return splice(false, edit, delta, what);
@@ -798,7 +825,7 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
     if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
     const ObjDefRecord &r = cached_defobj;
-    const int prefix = SceneParser::scriptPrefix(r.type);
+    const int prefix = sceneids::scriptPrefix(r.type);
     if (prefix < 0)
         return failIn(what,
                       tr("%1 failed: definition \"%2\" is of type %3, which carries no script; "
@@ -807,29 +834,33 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
                               .arg(r.type));
     if (!checkFrame())
         return failedTo(what);
-    const qint64 lengthAt = qint64(r.data_offset) + prefix;
+    const qint64 lengthAt = qint64(r.data_offset) + prefix + scriptLength.offset;
+    const qint64 dataLengthAt =
+            qint64(r.data_offset) - definition::data + definition::dataLength.offset;
     quint32 stored = 0;
     quint32 dataLength = 0;
-    if (!readU32At(lengthAt, stored) || !readU32At(qint64(r.data_offset) - 4, dataLength))
+    if (!readU32At(lengthAt, stored) || !readU32At(dataLengthAt, dataLength))
         return failedTo(what);
     // The tail starts at the end of the record, which must be the end of the
     // script, or the new script would swallow or leave bytes behind it.
-    if (dataLength != quint32(r.data_length) || qint64(stored) + prefix + 10 != dataLength)
+    if (dataLength != quint32(r.data_length)
+        || qint64(stored) + scriptOverhead(prefix) != dataLength)
         return failIn(what,
                       tr("%1: its data holds %2 bytes besides a script of %3 bytes; nothing was "
                          "written.")
                               .arg(what)
-                              .arg(qint64(dataLength) - 6 - prefix - 4 - qint64(stored))
+                              .arg(qint64(dataLength) - scriptOverhead(prefix) - qint64(stored))
                               .arg(stored));
     if (!checkDelta(what, stored, script, delta))
         return failedTo(what);
     const qint64 count = script.size();
     const qint64 at = r.record_offset;
     TailSplice edit;
-    edit.fields = {{at + 2, quint32(r.record_length), quint32(r.record_length + delta)},
-                   {qint64(r.data_offset) - 4, dataLength, quint32(dataLength + delta)},
+    edit.fields = {{at + definition::length.offset, quint32(r.record_length),
+                    quint32(r.record_length + delta)},
+                   {dataLengthAt, dataLength, quint32(dataLength + delta)},
                    {lengthAt, stored, quint32(count)}};
-    edit.text = lengthAt + 4;
+    edit.text = lengthAt + scriptLength.width;
     edit.tail = at + r.record_length;
     edit.bytes = script;
     edit.fillFreed = true;
@@ -904,15 +935,16 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
 {
     // The file's logical length and the length of the chunk that holds the
     // edit change with every size-changing edit, and are written first.
-    const TailSplice::LengthField chunk =
-            objects ? TailSplice::LengthField{first_sector_offset - 4,
+    const TailSplice::LengthField chunkField =
+            objects ? TailSplice::LengthField{objectsChunkAt() + chunk::length.offset,
                                               quint32(sector_chunk_length),
                                               quint32(sector_chunk_length + delta)}
-                    : TailSplice::LengthField{defobj_chunk_offset + 2,
+                    : TailSplice::LengthField{defobj_chunk_offset + chunk::length.offset,
                                               quint32(defobj_chunk_length),
                                               quint32(defobj_chunk_length + delta)};
-    edit.fields.insert(edit.fields.begin(),
-                       {{2, quint32(file_length), quint32(file_length + delta)}, chunk});
+    const TailSplice::LengthField logical{file::logicalLength.offset, quint32(file_length),
+                                          quint32(file_length + delta)};
+    edit.fields.insert(edit.fields.begin(), {logical, chunkField});
     qint64 oldSize = 0;
     if (!sceneSize(what, oldSize))
         return false;
@@ -1058,12 +1090,12 @@ bool sceneedit::export_defobj_script_behavior(int index, const char *path)
         return failedTo(what);
     if (cached_defobj.type != sceneids::enemyWithScript)
         return refuseBehaviour(what);
-    if (cached_defobj.data_length - 6 < 79)
+    if (cached_defobj.data_length - element::headerSize < behaviourBlockSize)
         return failIn(what, tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
                                "block.")
                                     .arg(what)
-                                    .arg(cached_defobj.data_length - 6));
-    return exportRange(cached_defobj.data_offset, 79, path, what);
+                                    .arg(cached_defobj.data_length - element::headerSize));
+    return exportRange(cached_defobj.data_offset, behaviourBlockSize, path, what);
 }
 
 bool sceneedit::import_defobj_script_behavior(int index, const char *path)
@@ -1074,11 +1106,11 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
     if (cached_defobj.type != sceneids::enemyWithScript)
         return refuseBehaviour(what);
     const qint64 at = cached_defobj.data_offset;
-    if (cached_defobj.data_length - 6 < 79)
+    if (cached_defobj.data_length - element::headerSize < behaviourBlockSize)
         return failIn(what, tr("%1: its data holds only %2 bytes, fewer than the 79 of a behaviour "
                                "block; nothing was written.")
                                     .arg(what)
-                                    .arg(cached_defobj.data_length - 6));
+                                    .arg(cached_defobj.data_length - element::headerSize));
     if (!notOwnFile(what, path))
         return false;
     FragmentFile fragment(files, path);
@@ -1094,9 +1126,11 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
     qint64 size = 0;
     if (!sceneSize(what, size))
         return false;
-    const Journaled written = journaled(what, {{at, 79}}, size, size, [&](const SceneJournal &) {
-        return files.writeAt(scene_file, at, block.constData(), 79, sceneName());
-    });
+    const Journaled written =
+            journaled(what, {{at, behaviourBlockSize}}, size, size, [&](const SceneJournal &) {
+                return files.writeAt(scene_file, at, block.constData(), behaviourBlockSize,
+                                     sceneName());
+            });
     return written == Journaled::Done || failedTo(what);
 }
 

@@ -113,6 +113,7 @@ private:
     bool openWorkFiles();
     void closeAll();
     bool findChunks();
+    [[nodiscard]] qint64 objectsChunkAt() const;
     bool checkFrame();
     bool walkObjects(bool announce);
     bool walkDefinitions(bool announce);

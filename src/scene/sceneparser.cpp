@@ -6,12 +6,9 @@
 
 #include <QCoreApplication>
 
-SceneParser::SceneParser(BlockReader &reader_) : reader(reader_) {}
+using namespace sceneids;
 
-int SceneParser::scriptPrefix(qint32 type)
-{
-    return type == 5 ? 10 : type == 27 ? 79 : -1;
-}
+SceneParser::SceneParser(BlockReader &reader_) : reader(reader_) {}
 
 bool SceneParser::fail(const QString &text)
 {
@@ -36,23 +33,24 @@ bool SceneParser::findObjectsChunk(qint64 &firstRecord, qint64 &emptyChunk)
     constexpr qint64 scanBlock = 1024 * 1024;
     const qint64 size = reader.size();
     QByteArray buffer;
-    for (qint64 start = 0; firstRecord < 0 && start + 8 <= size; start += scanBlock) {
-        const qint64 length = qMin(scanBlock + 8, size - start);
+    for (qint64 start = 0; firstRecord < 0 && start + chunk::headerAndFirstId <= size;
+         start += scanBlock) {
+        const qint64 length = qMin(scanBlock + chunk::headerAndFirstId, size - start);
         buffer.resize(qsizetype(length));
         if (!reader.read(start, buffer.data(), length))
             return readFailed();
         const char *b = buffer.constData();
-        // i is the candidate chunk start, i + 6 its first record.
-        for (qint64 i = 0; i + 8 <= length; ++i) {
+        // i is the candidate chunk start.
+        for (qint64 i = 0; i + chunk::headerAndFirstId <= length; ++i) {
             if (bytes::readU16(b + i) != sceneids::objectsChunk)
                 continue;
-            const quint16 next = bytes::readU16(b + i + 6);
+            const quint16 next = bytes::readU16(b + i + chunk::firstRecord);
             if (next == sceneids::objectRecord) {
-                firstRecord = start + i + 6;
+                firstRecord = start + i + chunk::firstRecord;
                 break;
             }
             if (emptyChunk < 0 && next == sceneids::definitionsChunk
-                && bytes::readU32(b + i + 2) == 6)
+                && bytes::readU32(b + i + chunk::length.offset) == element::headerSize)
                 emptyChunk = start + i;
         }
     }
@@ -62,19 +60,46 @@ bool SceneParser::findObjectsChunk(qint64 &firstRecord, qint64 &emptyChunk)
 bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)
 {
     out = ParsedObject();
-    quint16 id = 0;
     quint32 length = 0;
-    if (at + 8 > limit)
+    if (!parseObjectHeader(at, limit, length))
+        return false;
+    out.end = at + length;
+
+    quint16 first = 0;
+    if (!reader.readU16(at + object::firstSubRecord.offset, first))
+        return readFailed();
+    if (first != sceneids::objectMain)
+        return true; // not listed; stepped over by its length
+
+    out.record.record_offset = qint32(at);
+    out.record.record_length = qint32(length);
+    qint64 linkAt = 0;
+    qint64 kindAt = 0;
+    if (!parseNameAndPlacement(at, length, out, linkAt)
+        || !parseSectorLink(at, length, linkAt, out, kindAt) || !parseKind(at, length, kindAt, out))
+        return false;
+    out.listed = true;
+    return true;
+}
+
+bool SceneParser::parseObjectHeader(qint64 at, qint64 limit, quint32 &length)
+{
+    quint16 id = 0;
+    // The header and the identifier of the first sub-record, which tells
+    // whether the record is listed.
+    constexpr qint64 least = object::firstSubRecord.end();
+    if (at + least > limit)
         return fail(tr("The object record at offset %1 does not fit before offset %2.")
                         .arg(at)
                         .arg(limit));
-    if (!reader.readU16(at, id) || !reader.readU32(at + 2, length))
+    if (!reader.readU16(at + object::id.offset, id)
+        || !reader.readU32(at + object::length.offset, length))
         return readFailed();
     if (id != sceneids::objectRecord)
         return fail(tr("Expected an object record at offset %1 but found identifier 0x%2.")
                         .arg(at)
                         .arg(id, 4, 16, QLatin1Char('0')));
-    if (length < 8)
+    if (length < least)
         return fail(tr("The object record at offset %1 claims %2 bytes, less than its header.")
                         .arg(at)
                         .arg(length));
@@ -83,105 +108,119 @@ bool SceneParser::parseObject(qint64 at, qint64 limit, ParsedObject &out)
                         .arg(at)
                         .arg(length)
                         .arg(limit));
+    return true;
+}
+
+bool SceneParser::objectTooShort(qint64 at, quint32 length, const char *what)
+{
+    return fail(tr("The object record at offset %1 (%2 bytes) is too short for its %3.")
+                    .arg(at)
+                    .arg(length)
+                    .arg(tr(what)));
+}
+
+bool SceneParser::parseNameAndPlacement(qint64 at, quint32 length, ParsedObject &out,
+                                        qint64 &next)
+{
     const qint64 end = at + length;
-    out.end = end;
-
-    quint16 first = 0;
-    if (!reader.readU16(at + 6, first))
-        return readFailed();
-    if (first != sceneids::objectMain)
-        return true; // not listed; stepped over by its length
-
-    auto tooShort = [&](const char *what) {
-        return fail(tr("The object record at offset %1 (%2 bytes) is too short for its %3.")
-                        .arg(at)
-                        .arg(length)
-                        .arg(tr(what)));
-    };
-
     SectorListRecord &r = out.record;
-    r.record_offset = qint32(at);
-    r.record_length = qint32(length);
-
     quint32 nameLength = 0;
-    if (at + 22 > end)
-        return tooShort(QT_TRANSLATE_NOOP("sceneedit", "name"));
-    if (!reader.readU32(at + 18, nameLength))
+    if (at + object::name > end)
+        return objectTooShort(at, length, QT_TRANSLATE_NOOP("sceneedit", "name"));
+    if (!reader.readU32(at + object::nameLength.offset, nameLength))
         return readFailed();
-    if (nameLength < 7)
+    if (nameLength < quint32(textOverhead))
         return fail(tr("The name of the object at offset %1 claims %2 bytes, less than its "
                        "header.")
                         .arg(at)
                         .arg(nameLength));
-    const qint64 n = qint64(nameLength) - 7;
+    const qint64 n = qint64(nameLength) - textOverhead;
     // The name sub-record and the four float groups behind it.
-    if (n > end - at - 99)
-        return tooShort(QT_TRANSLATE_NOOP("sceneedit", "name and placement"));
-    if (!reader.readBytes(at + 22, n, out.name))
+    if (n > end - at - object::afterPlacement)
+        return objectTooShort(at, length, QT_TRANSLATE_NOOP("sceneedit", "name and placement"));
+    if (!reader.readBytes(at + object::name, n, out.name))
         return readFailed();
     r.name_length = qint32(n);
     r.setName(out.name);
-    r.position_offset = qint32(at + 29 + n);
-    for (int i = 0; i < 3; ++i)
-        if (!reader.readF32(at + 29 + n + 4 * i, r.position[i]))
-            return readFailed();
-    for (int i = 0; i < 4; ++i)
-        if (!reader.readF32(at + 47 + n + 4 * i, r.rotation[i]))
-            return readFailed();
-    for (int i = 0; i < 3; ++i)
-        if (!reader.readF32(at + 69 + n + 4 * i, r.scaling[i]))
-            return readFailed();
-
-    qint64 kindAt = at + 99 + n;
-    quint16 next = 0;
-    if (kindAt + 6 > end)
-        return tooShort(QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
-    if (!reader.readU16(kindAt, next))
+    r.position_offset = qint32(at + object::coordinates.offset + n);
+    const auto readFloats = [&](Field group, float *values) {
+        for (int i = 0; i * object::floatWidth < group.width; ++i) {
+            if (!reader.readF32(at + group.offset + n + i * object::floatWidth, values[i]))
+                return false;
+        }
+        return true;
+    };
+    if (!readFloats(object::coordinates, r.position) || !readFloats(object::rotation, r.rotation)
+        || !readFloats(object::scaling, r.scaling))
         return readFailed();
-    if (next == sceneids::sectorLink) {
-        // An object without a sector link has its kind sub-record right here.
-        quint32 linkLength = 0;
-        quint32 sectorLength = 0;
-        if (kindAt + 12 > end)
-            return tooShort(QT_TRANSLATE_NOOP("sceneedit", "sector link"));
-        if (!reader.readU32(kindAt + 2, linkLength) || !reader.readU32(kindAt + 8, sectorLength))
-            return readFailed();
-        if (sectorLength < 7)
-            return fail(tr("The sector name of the object at offset %1 claims %2 bytes, less "
-                           "than its header.")
-                            .arg(at)
-                            .arg(sectorLength));
-        if (qint64(sectorLength) > end - kindAt - 6)
-            return tooShort(QT_TRANSLATE_NOOP("sceneedit", "sector name"));
-        const qint64 m = qint64(sectorLength) - 7;
-        if (!reader.readBytes(kindAt + 12, m, out.sector))
-            return readFailed();
-        r.link_length = qint32(linkLength);
-        r.sector_length = qint32(m);
-        r.setSector(out.sector);
-        kindAt += 6 + qint64(sectorLength);
-    }
+    next = at + object::afterPlacement + n;
+    return true;
+}
 
-    quint16 kind = 0;
+bool SceneParser::parseSectorLink(qint64 at, quint32 length, qint64 linkAt, ParsedObject &out,
+                                  qint64 &next)
+{
+    const qint64 end = at + length;
+    quint16 id = 0;
+    if (linkAt + element::headerSize > end)
+        return objectTooShort(at, length, QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
+    if (!reader.readU16(linkAt + element::id.offset, id))
+        return readFailed();
+    next = linkAt;
+    // An object without a sector link has its kind sub-record right here.
+    if (id != sceneids::sectorLink)
+        return true;
+    quint32 linkLength = 0;
+    quint32 sectorLength = 0;
+    if (linkAt + link::name > end)
+        return objectTooShort(at, length, QT_TRANSLATE_NOOP("sceneedit", "sector link"));
+    if (!reader.readU32(linkAt + link::length.offset, linkLength)
+        || !reader.readU32(linkAt + link::nameLength.offset, sectorLength))
+        return readFailed();
+    if (sectorLength < quint32(textOverhead))
+        return fail(tr("The sector name of the object at offset %1 claims %2 bytes, less "
+                       "than its header.")
+                        .arg(at)
+                        .arg(sectorLength));
+    if (qint64(sectorLength) > end - linkAt - link::inner)
+        return objectTooShort(at, length, QT_TRANSLATE_NOOP("sceneedit", "sector name"));
+    const qint64 m = qint64(sectorLength) - textOverhead;
+    if (!reader.readBytes(linkAt + link::name, m, out.sector))
+        return readFailed();
+    SectorListRecord &r = out.record;
+    r.link_length = qint32(linkLength);
+    r.sector_length = qint32(m);
+    r.setSector(out.sector);
+    next = linkAt + link::inner + qint64(sectorLength);
+    return true;
+}
+
+bool SceneParser::parseKind(qint64 at, quint32 length, qint64 kindAt, ParsedObject &out)
+{
+    const qint64 end = at + length;
+    quint16 code = 0;
     quint32 kindLength = 0;
-    if (kindAt + 6 > end)
-        return tooShort(QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
-    if (!reader.readU16(kindAt, kind) || !reader.readU32(kindAt + 2, kindLength))
+    if (kindAt + kind::data > end)
+        return objectTooShort(at, length, QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
+    if (!reader.readU16(kindAt + kind::code.offset, code)
+        || !reader.readU32(kindAt + kind::length.offset, kindLength))
         return readFailed();
-    const quint32 least = kind == sceneids::modelKind ? 7 : 6;
+    const bool model = code == sceneids::modelKind;
+    const quint32 least = quint32(model ? textOverhead : element::headerSize);
     if (kindLength < least)
         return fail(tr("The kind sub-record of the object at offset %1 claims %2 bytes, less "
                        "than its header.")
                         .arg(at)
                         .arg(kindLength));
     if (qint64(kindLength) > end - kindAt)
-        return tooShort(QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
-    r.kind = qint16(kind);
+        return objectTooShort(at, length, QT_TRANSLATE_NOOP("sceneedit", "kind sub-record"));
+    SectorListRecord &r = out.record;
+    r.kind = qint16(code);
     r.kind_length = qint32(kindLength);
-    r.kind_offset = qint32(kindAt + 6);
-    if (kind == sceneids::modelKind && !reader.readBytes(kindAt + 6, qint64(kindLength) - 7, out.model))
+    r.kind_offset = qint32(kindAt + kind::data);
+    if (model
+        && !reader.readBytes(kindAt + kind::data, qint64(kindLength) - textOverhead, out.model))
         return readFailed();
-    out.listed = true;
     return true;
 }
 
@@ -190,17 +229,18 @@ bool SceneParser::parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out
     out = ParsedDefinition();
     quint16 id = 0;
     quint32 length = 0;
-    if (at + 6 > limit)
+    if (at + element::headerSize > limit)
         return fail(tr("The definition record at offset %1 does not fit before offset %2.")
                         .arg(at)
                         .arg(limit));
-    if (!reader.readU16(at, id) || !reader.readU32(at + 2, length))
+    if (!reader.readU16(at + definition::id.offset, id)
+        || !reader.readU32(at + definition::length.offset, length))
         return readFailed();
     if (id != sceneids::definitionRecord)
         return fail(tr("Expected a definition record at offset %1 but found identifier 0x%2.")
                         .arg(at)
                         .arg(id, 4, 16, QLatin1Char('0')));
-    if (length < 29)
+    if (length < quint32(definition::leastLength))
         return fail(tr("The definition record at offset %1 claims %2 bytes, less than its "
                        "name, type and data need.")
                         .arg(at)
@@ -212,26 +252,29 @@ bool SceneParser::parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out
                         .arg(length)
                         .arg(limit));
     quint32 nameLength = 0;
-    if (!reader.readU32(at + 8, nameLength))
+    if (!reader.readU32(at + definition::nameLength.offset, nameLength))
         return readFailed();
-    if (nameLength < 7 || qint64(nameLength) - 7 > qint64(length) - 29)
+    if (nameLength < quint32(textOverhead)
+        || qint64(nameLength) - textOverhead > qint64(length) - definition::leastLength)
         return fail(tr("The name of the definition at offset %1 claims %2 bytes, which does "
                        "not fit its record of %3 bytes.")
                         .arg(at)
                         .arg(nameLength)
                         .arg(length));
-    const qint64 n = qint64(nameLength) - 7;
+    const qint64 n = qint64(nameLength) - textOverhead;
     quint32 type = 0;
     quint32 dataLength = 0;
-    if (!reader.readBytes(at + 12, n, out.name) || !reader.readU32(at + 19 + n, type)
-        || !reader.readU32(at + 25 + n, dataLength))
+    if (!reader.readBytes(at + definition::name, n, out.name)
+        || !reader.readU32(at + definition::type.offset + n, type)
+        || !reader.readU32(at + definition::dataLength.offset + n, dataLength))
         return readFailed();
-    if (dataLength < 6 || 23 + n + qint64(dataLength) != qint64(length))
+    const qint64 held = definition::dataRecord + n + qint64(dataLength);
+    if (dataLength < quint32(element::headerSize) || held != qint64(length))
         return fail(tr("The definition record at offset %1 claims %2 bytes, but its name, type "
                        "and data sub-records hold %3.")
                         .arg(at)
                         .arg(length)
-                        .arg(23 + n + qint64(dataLength)));
+                        .arg(held));
     ObjDefRecord &r = out.record;
     r.record_offset = qint32(at);
     r.record_length = qint32(length);
@@ -239,20 +282,20 @@ bool SceneParser::parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out
     r.setName(out.name);
     r.type = qint32(type);
     r.data_length = qint32(dataLength);
-    r.data_offset = qint32(at + 29 + n);
+    r.data_offset = qint32(at + definition::data + n);
     out.end = at + length;
 
-    const int prefix = scriptPrefix(r.type);
+    const int prefix = sceneids::scriptPrefix(r.type);
     if (prefix >= 0) {
-        const qint64 room = qint64(dataLength) - 6 - prefix - 4;
+        const qint64 room = qint64(dataLength) - scriptOverhead(prefix);
         quint32 script = 0;
         if (room < 0)
             return fail(tr("The data of definition \"%1\" at offset %2 holds %3 bytes, too few "
                            "for its script length.")
                             .arg(QString::fromLatin1(out.name),
                                  QString::number(at),
-                                 QString::number(qint64(dataLength) - 6)));
-        if (!reader.readU32(r.data_offset + prefix, script))
+                                 QString::number(qint64(dataLength) - element::headerSize)));
+        if (!reader.readU32(qint64(r.data_offset) + prefix + scriptLength.offset, script))
             return readFailed();
         if (qint64(script) > room)
             return fail(tr("The script of definition \"%1\" at offset %2 claims %3 bytes, but "

@@ -50,14 +50,18 @@ public:
     // Why the last call failed.
     [[nodiscard]] const SceneError &error() const { return failure; }
 
-    // Bytes in front of the script length in a definition's data: 10 for
-    // type 5, 79 (the behaviour block) for type 27, -1 for types without a
-    // script.
-    [[nodiscard]] static int scriptPrefix(qint32 type);
-
 private:
     bool fail(const QString &text);
     bool readFailed();
+
+    // The pieces of a listed object record, in file order. `at` and `length`
+    // are the record's; each piece starts where the one before it put `next`.
+    bool parseObjectHeader(qint64 at, qint64 limit, quint32 &length);
+    bool parseNameAndPlacement(qint64 at, quint32 length, ParsedObject &out, qint64 &next);
+    bool parseSectorLink(qint64 at, quint32 length, qint64 linkAt, ParsedObject &out,
+                         qint64 &next);
+    bool parseKind(qint64 at, quint32 length, qint64 kindAt, ParsedObject &out);
+    bool objectTooShort(qint64 at, quint32 length, const char *what);
 
     BlockReader &reader;
     SceneError failure;

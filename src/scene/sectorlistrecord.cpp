@@ -1,8 +1,29 @@
 #include "sectorlistrecord.h"
 
 #include "bytes.h"
+#include "indexfields.h"
 
-#include <cstring>
+namespace {
+
+// The layout of "sectorlist.dat"; bytes 12 to 19 and 234 to 235 are never
+// read.
+const auto describe = [](auto &f, auto &r) {
+    f.head(r);
+    f.i32(20, r.name_length);
+    f.text(24, r.name, SectorListRecord::nameField);
+    f.f32s(84, r.position, 3);
+    f.f32s(96, r.rotation, 4);
+    f.f32s(112, r.scaling, 3);
+    f.i32(124, r.link_length);
+    f.i32(128, r.sector_length);
+    f.text(132, r.sector, SectorListRecord::sectorField);
+    f.i16(232, r.kind);
+    f.i32(236, r.kind_length);
+    f.i32(240, r.kind_offset);
+    f.i32(244, r.position_offset);
+};
+
+} // namespace
 
 void SectorListRecord::setName(const QByteArray &text)
 {
@@ -16,49 +37,10 @@ void SectorListRecord::setSector(const QByteArray &text)
 
 QByteArray SectorListRecord::toBytes() const
 {
-    QByteArray out(size, '\0');
-    char *p = out.data();
-    bytes::writeU32(p + 0, quint32(index));
-    bytes::writeU32(p + 4, quint32(record_offset));
-    bytes::writeU32(p + 8, quint32(record_length));
-    bytes::writeU32(p + 20, quint32(name_length));
-    std::memcpy(p + 24, name, nameField);
-    for (int i = 0; i < 3; ++i)
-        bytes::writeF32(p + 84 + 4 * i, position[i]);
-    for (int i = 0; i < 4; ++i)
-        bytes::writeF32(p + 96 + 4 * i, rotation[i]);
-    for (int i = 0; i < 3; ++i)
-        bytes::writeF32(p + 112 + 4 * i, scaling[i]);
-    bytes::writeU32(p + 124, quint32(link_length));
-    bytes::writeU32(p + 128, quint32(sector_length));
-    std::memcpy(p + 132, sector, sectorField);
-    bytes::writeU16(p + 232, quint16(kind));
-    bytes::writeU32(p + 236, quint32(kind_length));
-    bytes::writeU32(p + 240, quint32(kind_offset));
-    bytes::writeU32(p + 244, quint32(position_offset));
-    return out;
+    return writeIndexRecord(*this, describe);
 }
 
 SectorListRecord SectorListRecord::fromBytes(const char *p)
 {
-    SectorListRecord r;
-    r.index = bytes::readI32(p + 0);
-    r.record_offset = bytes::readI32(p + 4);
-    r.record_length = bytes::readI32(p + 8);
-    r.name_length = bytes::readI32(p + 20);
-    bytes::readText(r.name, p + 24, nameField);
-    for (int i = 0; i < 3; ++i)
-        r.position[i] = bytes::readF32(p + 84 + 4 * i);
-    for (int i = 0; i < 4; ++i)
-        r.rotation[i] = bytes::readF32(p + 96 + 4 * i);
-    for (int i = 0; i < 3; ++i)
-        r.scaling[i] = bytes::readF32(p + 112 + 4 * i);
-    r.link_length = bytes::readI32(p + 124);
-    r.sector_length = bytes::readI32(p + 128);
-    bytes::readText(r.sector, p + 132, sectorField);
-    r.kind = qint16(bytes::readU16(p + 232));
-    r.kind_length = bytes::readI32(p + 236);
-    r.kind_offset = bytes::readI32(p + 240);
-    r.position_offset = bytes::readI32(p + 244);
-    return r;
+    return readIndexRecord<SectorListRecord>(p, describe);
 }

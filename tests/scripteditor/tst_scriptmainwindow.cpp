@@ -1,5 +1,5 @@
-#include "modaldriver.h"
 #include "highlightcodes.h"
+#include "modaldriver.h"
 #include "scriptwidget.h"
 #include "scriptmainwindow.h"
 #include "scriptworkspace.h"

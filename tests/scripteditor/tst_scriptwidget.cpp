@@ -1,8 +1,8 @@
 #include "scriptwidget.h"
 
-#include "modaldriver.h"
 #include "highlightcodes.h"
 #include "linenumbercolumn.h"
+#include "modaldriver.h"
 #include "scripttext.h"
 
 #include <QAbstractTextDocumentLayout>

@@ -36,4 +36,4 @@ jobs=$(nproc)
 cmake -S . -B "$builddir" "${cmake_args[@]}"
 cmake --build "$builddir" -j "$jobs"
 cd "$builddir"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" --timeout 600
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"

@@ -1,8 +1,21 @@
+# The longest a single test program may run: about twice what the slowest
+# one needs under the sanitizers on a busy machine. A test past this limit is
+# waiting for something that never comes, a dialog nobody answers, and fails
+# instead of holding up the run.
+set(VTED_TEST_TIMEOUT 45)
+# The programs that repeat every edit once for each file call it makes,
+# failing or cutting off that call, need minutes under the sanitizers. They
+# open no window, so nothing in them waits for an answer.
+set(VTED_FAULT_WALK_TIMEOUT 360)
+
 # Every test program gets a folder of its own as working directory, home and
 # settings location, so that tests running in parallel never share a settings
 # file or work files, and none of them touches the user's or the source tree's.
 function(vted_add_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT ${VTED_TEST_TIMEOUT})
+  endif()
   set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
   set(environment "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp")
   configure_file("${PROJECT_SOURCE_DIR}/cmake/testenvironment.cpp.in" "${environment}" @ONLY)
@@ -11,23 +24,38 @@ function(vted_add_test name)
   file(MAKE_DIRECTORY "${home}/config" "${home}/run" "${home}/work")
   file(CHMOD "${home}/run" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${home}/work")
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/run;TMPDIR=${home}")
 endfunction()
 
-# One test program per tst_*.cpp of the calling folder; every other .cpp there
-# is a shared helper compiled into each of them.
-function(vted_add_test_folder)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  file(GLOB mains CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
-  file(GLOB all CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  set(helpers ${all})
-  if(mains)
-    list(REMOVE_ITEM helpers ${mains})
-  endif()
-  foreach(main IN LISTS mains)
-    get_filename_component(name "${main}" NAME_WE)
-    vted_add_test(${name} SOURCES ${main} ${helpers} LIBS ${ARG_LIBS})
+# One test program per name in TESTS, built from <name>.cpp of the calling
+# folder and the HELPERS (sources shared by these programs), linked to LIBS,
+# each limited to TIMEOUT seconds if given.
+# A test file of the folder that no call names fails the configure step, so
+# a new or renamed test can never be skipped without anyone noticing.
+function(vted_add_tests)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "TESTS;HELPERS;LIBS" ${ARGN})
+  foreach(name IN LISTS ARG_TESTS)
+    vted_add_test(${name} SOURCES ${name}.cpp ${ARG_HELPERS} LIBS ${ARG_LIBS}
+                  TIMEOUT ${ARG_TIMEOUT})
     target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
+  endforeach()
+  get_directory_property(listed VTED_LISTED_TESTS)
+  if(NOT listed)
+    cmake_language(DEFER CALL vted_check_tests_listed)
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY VTED_LISTED_TESTS ${ARG_TESTS})
+endfunction()
+
+function(vted_check_tests_listed)
+  get_directory_property(listed VTED_LISTED_TESTS)
+  file(GLOB files RELATIVE "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp")
+  foreach(file IN LISTS files)
+    get_filename_component(name "${file}" NAME_WE)
+    if(NOT name IN_LIST listed)
+      message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}/${file} is no test: add it to a vted_add_tests call there")
+    endif()
   endforeach()
 endfunction()

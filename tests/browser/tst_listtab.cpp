@@ -1,5 +1,6 @@
 #include "entrylist.h"
 #include "listtab.h"
+#include "modaldriver.h"
 #include "projectinfo.h"
 
 #include <QApplication>
@@ -8,11 +9,9 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -379,17 +378,14 @@ void TestListTab::unknownListKindShowsErrorAndAddsNothing()
     QString title;
     QString text;
     QWidget *parent = nullptr;
-    QTimer::singleShot(0, tab.get(), [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    ModalDriver boxes;
+    boxes.then([&](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
             title = box->windowTitle();
             text = box->text();
             parent = box->parentWidget();
-            box->button(QMessageBox::Ok)->click();
         }
-    });
-    QTimer::singleShot(5000, tab.get(), [] {
-        if (QWidget *w = QApplication::activeModalWidget())
-            w->close();
+        ModalDriver::press(QMessageBox::Ok)(w);
     });
     announce(*tab, 2, "lost", 5, 2, "sector", "model");
 

@@ -1,5 +1,5 @@
-#include "boxanswers.h"
 #include "highlightcodes.h"
+#include "modaldriver.h"
 #include "scriptwidget.h"
 #include "scriptmainwindow.h"
 #include "scriptworkspace.h"
@@ -141,7 +141,9 @@ void TestScriptMainWindow::closeAllAsksAboutUnappliedText()
     }
 
     {
-        BoxAnswers boxes({answer, answer});
+        ModalDriver boxes;
+        boxes.then(ModalDriver::press(answer));
+        boxes.then(ModalDriver::press(answer));
         action("Close All")->trigger();
         QCOMPARE(boxes.seen.size(), answer == QMessageBox::Cancel ? 1 : 2);
     }
@@ -153,7 +155,8 @@ void TestScriptMainWindow::closeAllAsksAboutUnappliedText()
 
     // Closing one window by itself asks the same way.
     if (!left.isEmpty()) {
-        BoxAnswers again({QMessageBox::Cancel});
+        ModalDriver again;
+        again.then(ModalDriver::press(QMessageBox::Cancel));
         QVERIFY(!windows.at(0)->close());
         QCOMPARE(again.seen.size(), 1);
         QCOMPARE(area->workspace->subWindowList().size(), 3);

@@ -1,8 +1,8 @@
 #include "scriptwidget.h"
 
-#include "boxanswers.h"
 #include "highlightcodes.h"
 #include "linenumbercolumn.h"
+#include "modaldriver.h"
 #include "scripttext.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -16,7 +16,6 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -239,18 +238,12 @@ void TestScriptWidget::unstorableCharacterIsRefused()
     editorOf(window)->setPlainText(typed);
 
     QString message;
-    QTimer::singleShot(0, this, [&message] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+    ModalDriver boxes;
+    boxes.then([&message](QWidget *w) {
+        if (auto *box = qobject_cast<QMessageBox *>(w))
             message = box->text();
-            box->button(QMessageBox::Ok)->click();
-        }
+        ModalDriver::press(QMessageBox::Ok)(w);
     });
-    QTimer fallback;
-    connect(&fallback, &QTimer::timeout, this, [] {
-        if (QWidget *left = QApplication::activeModalWidget())
-            left->close();
-    });
-    fallback.start(2000);
     apply(window);
 
     QCOMPARE(spy.size(), 0);
@@ -643,7 +636,7 @@ void TestScriptWidget::noticeCannotBeEditedOrApplied()
     QCOMPARE(window.windowTitle(), QStringLiteral("Lamp"));
     QCOMPARE(spy.size(), 0);
     {
-        BoxAnswers boxes({});
+        ModalDriver boxes;
         QVERIFY(window.close());
         QCOMPARE(boxes.seen, QStringList());
     }
@@ -717,7 +710,7 @@ void TestScriptWidget::closingAsksAboutUnappliedText()
 
     {
         // Without unapplied text nothing is asked.
-        BoxAnswers boxes({});
+        ModalDriver boxes;
         QVERIFY(window.close());
         QCOMPARE(boxes.seen, QStringList());
         window.show();
@@ -725,7 +718,8 @@ void TestScriptWidget::closingAsksAboutUnappliedText()
 
     editorOf(window)->moveCursor(QTextCursor::End);
     QTest::keyClicks(editorOf(window), " b");
-    BoxAnswers boxes({answer});
+    ModalDriver boxes;
+    boxes.then(ModalDriver::press(answer));
     QCOMPARE(window.close(), closed);
     QCOMPARE(boxes.seen.size(), 1);
     QVERIFY2(boxes.seen.first().contains(QStringLiteral("\"Intro\"")), qPrintable(boxes.seen.first()));

@@ -1,7 +1,7 @@
 #include "scriptwidget.h"
 #include "scriptworkspace.h"
 
-#include "boxanswers.h"
+#include "modaldriver.h"
 #include "scripttext.h"
 
 #include <QApplication>
@@ -272,7 +272,9 @@ void TestScriptWorkspace::answersAreCarriedOutOnlyWhenAllAreGiven()
                 if (refuseFirstSave && index == 1)
                     workspace->refuseSave();
             });
-    BoxAnswers boxes({answers.at(0), answers.at(1)});
+    ModalDriver boxes;
+    boxes.then(ModalDriver::press(answers.at(0)));
+    boxes.then(ModalDriver::press(answers.at(1)));
     if (closeAll)
         workspace->closeAllWindows();
     else
@@ -334,7 +336,8 @@ void TestScriptWorkspace::otherEntryOfTheSameNameAsksFirst()
     QList<int> written;
     QSignalSpy spy(workspace.get(), &ScriptWorkspace::SaveScript);
 
-    BoxAnswers boxes({answer});
+    ModalDriver boxes;
+    boxes.then(ModalDriver::press(answer));
     workspace->addScriptWidget("Guard", askedId, "27", askedId == "0001" ? "first" : "second");
     QCOMPARE(boxes.seen.size(), questions);
     for (const QList<QVariant> &request : std::as_const(spy))
@@ -363,7 +366,7 @@ void TestScriptWorkspace::noticeWindowIsNeverMarked()
     typeInto(lamp, "typed");
     QCOMPARE(editorOf(lamp)->toPlainText(), QStringLiteral("Unknown Type: 04 in Object 0003"));
 
-    BoxAnswers boxes({});
+    ModalDriver boxes;
     QVERIFY(workspace->settleUnappliedScripts());
     QCOMPARE(boxes.seen, QStringList());
 

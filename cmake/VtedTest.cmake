@@ -1,21 +1,15 @@
-# The longest a single test program may run: about twice what the slowest
-# one needs under the sanitizers on a busy machine. A test past this limit is
-# waiting for something that never comes, a dialog nobody answers, and fails
-# instead of holding up the run.
+# The longest a single test may run: about twice what the slowest one needs
+# under the sanitizers on a busy machine. A test past this limit is waiting
+# for something that never comes, a dialog nobody answers, and fails instead
+# of holding up the run. A program that walks more rows than fit in it is run
+# as several tests, each with a share of the rows (SHARDS).
 set(VTED_TEST_TIMEOUT 45)
-# The programs that repeat every edit once for each file call it makes,
-# failing or cutting off that call, need minutes under the sanitizers. They
-# open no window, so nothing in them waits for an answer.
-set(VTED_FAULT_WALK_TIMEOUT 360)
 
 # Every test program gets a folder of its own as working directory, home and
 # settings location, so that tests running in parallel never share a settings
 # file or work files, and none of them touches the user's or the source tree's.
 function(vted_add_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT ${VTED_TEST_TIMEOUT})
-  endif()
+  cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
   set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
   set(environment "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp")
   configure_file("${PROJECT_SOURCE_DIR}/cmake/testenvironment.cpp.in" "${environment}" @ONLY)
@@ -23,23 +17,40 @@ function(vted_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   file(MAKE_DIRECTORY "${home}/config" "${home}/run" "${home}/work")
   file(CHMOD "${home}/run" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${home}/work")
-  set_tests_properties(${name} PROPERTIES
-    TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT
+  set(variables
     "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_RUNTIME_DIR=${home}/run;TMPDIR=${home}")
+  if(NOT ARG_SHARDS)
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY "${home}/work")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${VTED_TEST_TIMEOUT}
+                                            ENVIRONMENT "${variables}")
+    return()
+  endif()
+  # The shares of one program use its one folder, so they never run at the
+  # same time.
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    math(EXPR number "${shard} + 1")
+    set(test "${name}.${number}of${ARG_SHARDS}")
+    add_test(NAME ${test}
+             COMMAND ${CMAKE_COMMAND} -DTEST=$<TARGET_FILE:${name}> -DSHARD=${shard}
+                     -DSHARDS=${ARG_SHARDS} -P "${PROJECT_SOURCE_DIR}/cmake/RunTestShard.cmake"
+             WORKING_DIRECTORY "${home}/work")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${VTED_TEST_TIMEOUT}
+                                            ENVIRONMENT "${variables}"
+                                            RESOURCE_LOCK ${name})
+  endforeach()
 endfunction()
 
 # One test program per name in TESTS, built from <name>.cpp of the calling
 # folder and the HELPERS (sources shared by these programs), linked to LIBS,
-# each limited to TIMEOUT seconds if given.
+# each run as SHARDS tests if given.
 # A test file of the folder that no call names fails the configure step, so
 # a new or renamed test can never be skipped without anyone noticing.
 function(vted_add_tests)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "TESTS;HELPERS;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "TESTS;HELPERS;LIBS" ${ARGN})
   foreach(name IN LISTS ARG_TESTS)
     vted_add_test(${name} SOURCES ${name}.cpp ${ARG_HELPERS} LIBS ${ARG_LIBS}
-                  TIMEOUT ${ARG_TIMEOUT})
+                  SHARDS ${ARG_SHARDS})
     target_include_directories(${name} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   endforeach()
   get_directory_property(listed VTED_LISTED_TESTS)

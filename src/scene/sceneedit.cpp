@@ -59,6 +59,23 @@ private:
     bool locked;
 };
 
+// A new name for the record at `at`: the record's length and its name's
+// sub-record length change with it, and the tail moves from behind the old
+// name. Objects and definitions differ only in where the name stands.
+TailSplice renameSplice(qint64 at, qint32 recordLength, qint32 nameLength, Field nameLengthField,
+                        const QByteArray &name, int delta)
+{
+    TailSplice edit;
+    edit.fields = {{at + element::length.offset, quint32(recordLength),
+                    quint32(recordLength + delta)},
+                   {at + nameLengthField.offset, quint32(nameLength + textOverhead),
+                    quint32(name.size() + textOverhead)}};
+    edit.text = at + nameLengthField.end();
+    edit.tail = edit.text + nameLength;
+    edit.bytes = name;
+    return edit;
+}
+
 } // namespace
 
 sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneIo *io_)
@@ -730,17 +747,9 @@ bool sceneedit::write_sector_name(int index, const QByteArray &name, int delta)
     if (!checkSameFile() || !lookupObject(index) || !checkObjectHeader() || !checkFrame()
         || !checkDelta(what, cached_sector.name_length, name, delta))
         return failedTo(what);
-    const qint64 count = name.size();
     const SectorListRecord &r = cached_sector;
-    const qint64 at = r.record_offset;
-    TailSplice edit;
-    edit.fields = {{at + object::length.offset, quint32(r.record_length),
-                    quint32(r.record_length + delta)},
-                   {at + object::nameLength.offset, quint32(r.name_length + textOverhead),
-                    quint32(count + textOverhead)}};
-    edit.text = at + object::name;
-    edit.tail = at + object::name + r.name_length;
-    edit.bytes = name;
+    TailSplice edit = renameSplice(r.record_offset, r.record_length, r.name_length,
+                                   object::nameLength, name, delta);
     return splice(true, edit, delta, what);
 }
 
@@ -798,17 +807,9 @@ bool sceneedit::write_defobj_name(int index, const QByteArray &name, int delta)
     if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader() || !checkFrame()
         || !checkDelta(what, cached_defobj.name_length, name, delta))
         return failedTo(what);
-    const qint64 count = name.size();
     const ObjDefRecord &r = cached_defobj;
-    const qint64 at = r.record_offset;
-    TailSplice edit;
-    edit.fields = {{at + definition::length.offset, quint32(r.record_length),
-                    quint32(r.record_length + delta)},
-                   {at + definition::nameLength.offset, quint32(r.name_length + textOverhead),
-                    quint32(count + textOverhead)}};
-    edit.text = at + definition::name;
-    edit.tail = at + definition::name + r.name_length;
-    edit.bytes = name;
+    TailSplice edit = renameSplice(r.record_offset, r.record_length, r.name_length,
+                                   definition::nameLength, name, delta);
     edit.fillFreed = true;
     return splice(false, edit, delta, what);
 }

@@ -6,9 +6,12 @@
 
 #include "tst_mainwidget_support.h"
 
+#include "listtab.h"
+#include "sceneedit.h"
 #include "scriptmainwindow.h"
 #include "scriptworkspace.h"
 
+#include <QFile>
 #include <QMdiSubWindow>
 #include <QObject>
 #include <QTemporaryDir>
@@ -45,6 +48,45 @@ inline scenebuilder::Scene editScene()
     s.definitions.push_back(definition("Lamp", 1));
     return s;
 }
+
+// The lists a command group reads and the model it writes, on a plain widget
+// and filled the way the window fills them, for the cases that run a group
+// without the window. `events` records what the group answered, in order.
+class StandaloneLists
+{
+public:
+    explicit StandaloneLists(const QString &path)
+        : lists(new ListTab(&box)), model(new sceneedit(QFile::encodeName(path).constData(), &box))
+    {
+        QObject::connect(
+            model, &sceneedit::defObjChanged, lists,
+            qOverload<int, char *, long, int, char *, QString>(&ListTab::addScriptListItem));
+    }
+    StandaloneLists(const StandaloneLists &) = delete;
+    StandaloneLists &operator=(const StandaloneLists &) = delete;
+
+    void fill()
+    {
+        lists->objectsTree->clear();
+        lists->objectDefinitionsTree->clear();
+        filled = model->generate_defobj_list() && model->generate_sector_list();
+    }
+
+    // A failure the group reports is recorded as "failed|<what>".
+    template <class Commands>
+    void recordFailures(Commands *commands)
+    {
+        QObject::connect(commands, &Commands::failed, commands, [this](const QString &what) {
+            events << QStringLiteral("failed|") + what;
+        });
+    }
+
+    QWidget box;
+    ListTab *lists;
+    sceneedit *model;
+    bool filled = false;
+    QStringList events;
+};
 
 inline QStringList boxesIn(const QStringList &seen)
 {

@@ -26,25 +26,19 @@ using scenebuilder::Scene;
 
 namespace {
 
-// The parts the commands work on, on a plain widget, with the lists filled
-// from the model the way the window fills them. `events` records what the
-// commands answered, in order.
-class Standalone
+// The parts the edit commands work on besides the lists: the panel and the
+// workspace, with the workspace's save requests going to the commands.
+class Standalone : public StandaloneLists
 {
 public:
     explicit Standalone(const QString &path)
-        : lists(new ListTab(&box)),
+        : StandaloneLists(path),
           panel(new ObjectWidget(&box)),
           workspace(new ScriptWorkspace(&box)),
-          model(new sceneedit(QFile::encodeName(path).constData(), &box)),
           commands(new EditCommands(lists, panel, workspace, &box))
     {
         commands->setModel(model);
-        QObject::connect(
-            model, &sceneedit::defObjChanged, lists,
-            qOverload<int, char *, long, int, char *, QString>(&ListTab::addScriptListItem));
-        QObject::connect(commands, &EditCommands::failed, commands,
-                         [this](const QString &what) { events << QStringLiteral("failed|") + what; });
+        recordFailures(commands);
         QObject::connect(commands, &EditCommands::listsStale, commands, [this] {
             // The row of entry 1 as the refill would find it.
             QTreeWidgetItem *row = rowOf(lists->objectsTree, 1);
@@ -55,21 +49,9 @@ public:
         fill();
     }
 
-    void fill()
-    {
-        lists->objectsTree->clear();
-        lists->objectDefinitionsTree->clear();
-        filled = model->generate_defobj_list() && model->generate_sector_list();
-    }
-
-    QWidget box;
-    ListTab *lists;
     ObjectWidget *panel;
     ScriptWorkspace *workspace;
-    sceneedit *model;
     EditCommands *commands;
-    bool filled = false;
-    QStringList events;
 };
 
 } // namespace

@@ -28,34 +28,20 @@ using scenebuilder::Scene;
 
 namespace {
 
-// The lists the commands read, on a plain widget and filled from the model
-// the way the window fills them. `events` records what the commands
-// answered, in order.
-class Standalone
+class Standalone : public StandaloneLists
 {
 public:
     explicit Standalone(const QString &path)
-        : lists(new ListTab(&box)),
-          model(new sceneedit(QFile::encodeName(path).constData(), &box)),
-          commands(new FragmentCommands(lists, &box))
+        : StandaloneLists(path), commands(new FragmentCommands(lists, &box))
     {
         commands->setModel(model);
-        QObject::connect(
-            model, &sceneedit::defObjChanged, lists,
-            qOverload<int, char *, long, int, char *, QString>(&ListTab::addScriptListItem));
-        QObject::connect(commands, &FragmentCommands::failed, commands,
-                         [this](const QString &what) { events << QStringLiteral("failed|") + what; });
+        recordFailures(commands);
         QObject::connect(commands, &FragmentCommands::listsStale, commands,
                          [this] { events << QStringLiteral("stale"); });
-        filled = model->generate_defobj_list() && model->generate_sector_list();
+        fill();
     }
 
-    QWidget box;
-    ListTab *lists;
-    sceneedit *model;
     FragmentCommands *commands;
-    bool filled = false;
-    QStringList events;
 };
 
 } // namespace

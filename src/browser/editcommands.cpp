@@ -73,19 +73,22 @@ sceneedit *EditCommands::scene() const
     return openModel;
 }
 
+void EditCommands::showError(const QString &text)
+{
+    QMessageBox::critical(dialogParent, QCoreApplication::translate("MainWidget", "Error"), text);
+}
+
 // Texts reach the file one byte per character; anything above U+00FF would
 // be stored as "?" without a word.
 bool EditCommands::checkLatin1(const QString &text, const QString &what)
 {
     for (const QChar c : text) {
         if (c.unicode() > 0xFF) {
-            QMessageBox::critical(
-                dialogParent, QCoreApplication::translate("MainWidget", "Error"),
-                QCoreApplication::translate("MainWidget",
-                                            "%1 cannot hold the character \"%2\": the scene "
-                                            "file holds only characters up to U+00FF "
-                                            "(Latin-1). Nothing was written.")
-                    .arg(what, QString(c)));
+            showError(QCoreApplication::translate("MainWidget",
+                                                  "%1 cannot hold the character \"%2\": the scene "
+                                                  "file holds only characters up to U+00FF "
+                                                  "(Latin-1). Nothing was written.")
+                          .arg(what, QString(c)));
             return false;
         }
     }
@@ -164,23 +167,19 @@ void EditCommands::applyPlacement()
         case Placement::Taken:
             break;
         case Placement::NotANumber:
-            QMessageBox::critical(
-                dialogParent, QCoreApplication::translate("MainWidget", "Error"),
-                QCoreApplication::translate("MainWidget",
-                                            "%1: \"%2\" is not a number.\nPlease write one "
-                                            "number with a point as the decimal separator, "
-                                            "for example 1.5. Nothing was written.")
-                    .arg(field, text));
+            showError(QCoreApplication::translate("MainWidget",
+                                                  "%1: \"%2\" is not a number.\nPlease write one "
+                                                  "number with a point as the decimal separator, "
+                                                  "for example 1.5. Nothing was written.")
+                          .arg(field, text));
             return;
         case Placement::OutOfRange:
-            QMessageBox::critical(
-                dialogParent, QCoreApplication::translate("MainWidget", "Error"),
-                QCoreApplication::translate("MainWidget",
-                                            "%1: \"%2\" is out of range for this field.\nThe "
-                                            "file stores it as a 32-bit floating-point "
-                                            "number, which holds values from -3.40282e+38 to "
-                                            "3.40282e+38. Nothing was written.")
-                    .arg(field, text.trimmed()));
+            showError(QCoreApplication::translate("MainWidget",
+                                                  "%1: \"%2\" is out of range for this field.\nThe "
+                                                  "file stores it as a 32-bit floating-point "
+                                                  "number, which holds values from -3.40282e+38 to "
+                                                  "3.40282e+38. Nothing was written.")
+                          .arg(field, text.trimmed()));
             return;
         }
     }
@@ -235,9 +234,7 @@ bool EditCommands::checkStoredScript(int index, const QByteArray &storedDigest)
     }
     if (ScriptText::digest(current) == storedDigest)
         return true;
-    QMessageBox::critical(
-        dialogParent, QCoreApplication::translate("MainWidget", "Error"),
-        QCoreApplication::translate(
+    showError(QCoreApplication::translate(
             "MainWidget",
             "The script was changed after this window was filled or last applied, "
             "by another window or by an import. Nothing was written, and the "
@@ -270,8 +267,7 @@ void EditCommands::applyScript(int index, const QString &script, int storedLengt
         }
     } else {
         workspace->refuseSave();
-        QMessageBox::critical(dialogParent, QCoreApplication::translate("MainWidget", "Error"),
-                              stored.refusal);
+        showError(stored.refusal);
     }
     emit listsStale();
 }

@@ -47,6 +47,8 @@ signals:
 
 private:
     [[nodiscard]] sceneedit *scene() const;
+    // A refusal in a box of the window's kind, with nothing written.
+    void showError(const QString &text);
     [[nodiscard]] bool checkLatin1(const QString &text, const QString &what);
     [[nodiscard]] bool checkStoredScript(int index, const QByteArray &storedDigest);
 

@@ -13,11 +13,14 @@ using namespace scenebuilder;
 // Random edit sequences, each edit checked against a description of the
 // scene that the test keeps itself and turns into bytes with the builder.
 // The seed is fixed so that a failure repeats; VTED_SCENE_SEED picks another.
+// The sequences come in parts, each from a generator of its own (the seed
+// plus the part's number), so that the parts can run apart.
 class tst_SceneRandom : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void randomEdits_data();
     void randomEdits();
 
 private:
@@ -86,18 +89,36 @@ Definition tst_SceneRandom::randomDefinition()
     return d;
 }
 
+namespace {
+
+constexpr int parts = 5;
+constexpr int sequencesPerPart = 50;
+
+} // namespace
+
+void tst_SceneRandom::randomEdits_data()
+{
+    QTest::addColumn<int>("part");
+    for (int part = 0; part < parts; ++part)
+        QTest::addRow("sequences %d to %d", part * sequencesPerPart,
+                      (part + 1) * sequencesPerPart - 1)
+            << part;
+}
+
 void tst_SceneRandom::randomEdits()
 {
+    QFETCH(int, part);
     const quint32 seed = qEnvironmentVariableIsSet("VTED_SCENE_SEED")
                              ? quint32(qEnvironmentVariableIntValue("VTED_SCENE_SEED"))
                              : 20261217u;
-    random.seed(seed);
+    random.seed(seed + quint32(part));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("scene2.bin"));
     const QString fragment = dir.filePath(QStringLiteral("f.vtr"));
 
-    for (int sequence = 0; sequence < 250; ++sequence) {
+    for (int sequence = part * sequencesPerPart; sequence < (part + 1) * sequencesPerPart;
+         ++sequence) {
         Scene s = sampleScene();
         s.behindLogicalEnd = text(20);
         QByteArray file = build(s);

@@ -22,6 +22,11 @@
 
 #include <sys/resource.h>
 
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#endif
+
 namespace {
 
 // The helper's exit codes besides 0 (edit done).
@@ -148,6 +153,14 @@ private:
 
 void TestDiskFaults::initTestCase()
 {
+#ifdef Q_OS_LINUX
+    // The small disks are mounted in a mount namespace of this program's own,
+    // so that they go with it also when it is stopped from outside before it
+    // could unmount them. Without the rights for that, mounting is refused as
+    // well and the cases that need it skip themselves.
+    if (unshare(CLONE_NEWNS) == 0)
+        (void)mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr);
+#endif
     QVERIFY(dir.isValid());
     const scenebuilder::Scene scene = testScene();
     original = scenebuilder::build(scene);

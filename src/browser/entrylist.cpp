@@ -115,11 +115,6 @@ void EntryList::startRename(QTreeWidgetItem *item)
 
 void EntryList::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
-    // Moving on to edit the next or previous row is the toolkit's idea of a
-    // Tab; here no editor opens without F2.
-    if (hint == QAbstractItemDelegate::EditNextItem
-        || hint == QAbstractItemDelegate::EditPreviousItem)
-        hint = QAbstractItemDelegate::NoHint;
     QTreeWidget::closeEditor(editor, hint);
     endRename();
 }

@@ -36,18 +36,24 @@ bool FragmentCommands::isBehaviorRow(const QTreeWidgetItem *item)
     return item && item->text(entrycolumns::type).toInt() == sceneids::enemyWithScript;
 }
 
+bool FragmentCommands::checkBehaviorRow(const QTreeWidgetItem *item)
+{
+    if (isBehaviorRow(item))
+        return true;
+    QMessageBox::information(
+        dialogParent, QCoreApplication::translate("MainWidget", "Error"),
+        QCoreApplication::translate("MainWidget",
+                                    "You must select an Enemy with Script. They are Type 27."));
+    return false;
+}
+
 void FragmentCommands::importFragment(Fragment kind)
 {
     if (!scene())
         return;
     QTreeWidget *definitions = lists->listOf(ListTab::Page::Definitions);
-    if (kind == Fragment::Behavior && !isBehaviorRow(ListTab::shownCurrentRow(definitions))) {
-        QMessageBox::information(
-            dialogParent, QCoreApplication::translate("MainWidget", "Error"),
-            QCoreApplication::translate("MainWidget",
-                                        "You must select an Enemy with Script. They are Type 27."));
+    if (kind == Fragment::Behavior && !checkBehaviorRow(ListTab::shownCurrentRow(definitions)))
         return;
-    }
     const QString caption =
         kind == Fragment::Behavior
             ? QCoreApplication::translate("MainWidget", "Choose an behavior to import.")
@@ -102,13 +108,8 @@ void FragmentCommands::exportFragment(Fragment kind)
     // A row the filter hides, or none at all, leaves nothing the user could
     // have meant to export; the type of a row they cannot see is no answer.
     const QTreeWidgetItem *current = ListTab::shownCurrentRow(list);
-    if (kind == Fragment::Behavior && !isBehaviorRow(current)) {
-        QMessageBox::information(
-            dialogParent, QCoreApplication::translate("MainWidget", "Error"),
-            QCoreApplication::translate("MainWidget",
-                                        "You must select an Enemy with Script. They are Type 27."));
+    if (kind == Fragment::Behavior && !checkBehaviorRow(current))
         return;
-    }
     if (!current) {
         QMessageBox::information(
             dialogParent, QCoreApplication::translate("MainWidget", "Error"),

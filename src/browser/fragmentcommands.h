@@ -40,6 +40,9 @@ signals:
 private:
     [[nodiscard]] sceneedit *scene() const;
     [[nodiscard]] static bool isBehaviorRow(const QTreeWidgetItem *item);
+    // A behavior moves only to or from an enemy with script; for any other
+    // row, or none, the user is told so and nothing is opened.
+    [[nodiscard]] bool checkBehaviorRow(const QTreeWidgetItem *item);
 
     QPointer<sceneedit> openModel;
     ListTab *const lists;

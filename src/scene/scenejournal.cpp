@@ -318,16 +318,18 @@ bool SceneJournal::readHeader(qint64 size)
     if (std::memcmp(header, commitMark, markSize) != 0 || bytes::readU32(header + 8) != version
         || bodyLength < 0 || qint64(count) > bodyLength / rangeHeader)
         return refuse(tr("it is damaged"));
-    if (headerSize + bodyLength > size)
+    // The header has been read, so size - headerSize cannot go below zero;
+    // a length from the file is compared with it, never added to anything.
+    if (bodyLength > size - headerSize)
         return refuse(tr("it is cut short"));
-    if (headerSize + bodyLength < size)
+    if (bodyLength < size - headerSize)
         return refuse(tr("it is damaged"));
     oldSize = qint64(readU64(header + 40));
     sizeBound = qint64(readU64(header + 56));
     const qint64 oldLength = qint64(readU64(header + 48));
     if (oldSize < 0 || sizeBound < oldSize || oldLength < 0 || oldLength > oldSize)
         return refuse(tr("it is damaged"));
-    ranges.assign(count, Range{0, 0});
+    rangeCount = count;
     return true;
 }
 
@@ -340,7 +342,11 @@ bool SceneJournal::checkBody(qint64 size)
     QByteArray buffer(qsizetype(qMin(block, size)), '\0');
     qint64 at = headerSize;
     saved.clear();
-    for (Range &range : ranges) {
+    // The ranges are taken as they are read: a damaged count must not decide
+    // how much memory is set aside before the checksum has been checked.
+    ranges.clear();
+    for (quint32 i = 0; i < rangeCount; ++i) {
+        Range range{0, 0};
         char head[rangeHeader];
         if (at + rangeHeader > size)
             return refuse(tr("it is damaged"));
@@ -350,9 +356,11 @@ bool SceneJournal::checkBody(qint64 size)
         range.offset = qint64(readU64(head));
         range.length = qint64(readU64(head + 8));
         at += rangeHeader;
+        // Saved bytes are old bytes, so they lie within the file as it was.
         if (range.offset < 0 || range.length < 0 || range.length > size - at
-            || range.offset > sizeBound - range.length)
+            || range.offset > oldSize - range.length)
             return refuse(tr("it is damaged"));
+        ranges.push_back(range);
         saved.push_back(at);
         for (qint64 done = 0; done < range.length;) {
             const qint64 n = qMin(block, range.length - done);

@@ -94,6 +94,8 @@ private:
 
     std::vector<Range> ranges;
     std::vector<qint64> saved;
+    // The number of ranges a journal found at the open claims to hold.
+    quint32 rangeCount = 0;
     qint64 oldSize = 0;
     qint64 sizeBound = 0;
     bool left = false;

@@ -337,6 +337,7 @@ void tst_SceneCrash::foreignJournalIsRefused_data()
     // is no more to be removed than to be applied.
     QTest::newRow("zero bytes where a mark belongs") << "zeros" << "damaged";
     QTest::newRow("scene file grew since") << "grow" << "bytes long";
+    QTest::newRow("a body length beyond any file") << "huge body" << "cut short";
 }
 
 // A journal committed by a write that died just before removing it, then
@@ -375,6 +376,8 @@ void tst_SceneCrash::foreignJournalIsRefused()
         bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x20);
     } else if (fault == QLatin1String("flip header")) {
         bytes[40] = char(bytes[40] ^ 0x01); // the old size
+    } else if (fault == QLatin1String("huge body")) {
+        bytes.replace(64, 8, QByteArray::fromHex("ffffffffffffff7f"));
     } else if (fault == QLatin1String("cut")) {
         bytes.chop(10);
     } else if (fault == QLatin1String("noise") || fault == QLatin1String("zeros")) {

@@ -85,3 +85,23 @@ bool FileAccess::copyBlocks(std::FILE *from, const QString &fromName, qint64 fro
     }
     return true;
 }
+
+FileAccess::LinkEnd FileAccess::followLinks(const QByteArray &path, QByteArray &end)
+{
+    end = path;
+    for (int hops = 0;; ++hops) {
+        QByteArray next;
+        if (!seam->linkTarget(end, next))
+            return LinkEnd::Unreadable;
+        if (next.isEmpty())
+            return LinkEnd::Found;
+        if (hops == maxLinkHops)
+            return LinkEnd::TooLong;
+        if (!next.startsWith('/')) {
+            const qsizetype slash = end.lastIndexOf('/');
+            if (slash >= 0)
+                next.prepend(end.left(slash + 1));
+        }
+        end = next;
+    }
+}

@@ -36,6 +36,15 @@ public:
     bool copyBlocks(std::FILE *from, const QString &fromName, qint64 fromOffset, std::FILE *to,
                     const QString &toName, qint64 toOffset, qint64 count);
 
+    // Where a path leads past the symbolic links of its last part, at most
+    // maxLinkHops of them: the file a rename replaces, and the name a journal
+    // is kept beside. `end` is that path when Found, the link that could not
+    // be read when Unreadable; no error is set here.
+    enum class LinkEnd { Found, Unreadable, TooLong };
+    // As many as the system itself follows before it gives up with ELOOP.
+    static constexpr int maxLinkHops = 40;
+    [[nodiscard]] LinkEnd followLinks(const QByteArray &path, QByteArray &end);
+
 private:
     SceneIo *seam;
     SceneError last;

@@ -15,8 +15,6 @@
 
 namespace {
 
-// As many as the system itself follows before it gives up with ELOOP.
-constexpr int maxLinkHops = 40;
 // A folder of other exports' new files would need this many collisions in a
 // row; more means something else is wrong with the folder.
 constexpr int maxTemporaryNames = 100;
@@ -86,24 +84,17 @@ bool FragmentFile::findTarget()
     SceneIo *io = files.io();
     // A rename onto the link would replace the link itself: the new file goes
     // where the link leads, also where that file does not exist yet.
-    QByteArray current = path;
-    for (int hops = 0;; ++hops) {
-        QByteArray next;
-        if (!io->linkTarget(current, next))
-            return files.failIo(tr("Reading the symbolic link"), QFile::decodeName(current));
-        if (next.isEmpty())
-            break;
-        if (hops == maxLinkHops)
-            return files.fail(tr("\"%1\" leads through more than %2 symbolic links; nothing was "
-                                 "written.")
-                                      .arg(name)
-                                      .arg(maxLinkHops));
-        if (!next.startsWith('/')) {
-            const qsizetype slash = current.lastIndexOf('/');
-            if (slash >= 0)
-                next.prepend(current.left(slash + 1));
-        }
-        current = next;
+    QByteArray current;
+    switch (files.followLinks(path, current)) {
+    case FileAccess::LinkEnd::Found:
+        break;
+    case FileAccess::LinkEnd::Unreadable:
+        return files.failIo(tr("Reading the symbolic link"), QFile::decodeName(current));
+    case FileAccess::LinkEnd::TooLong:
+        return files.fail(tr("\"%1\" leads through more than %2 symbolic links; nothing was "
+                             "written.")
+                                  .arg(name)
+                                  .arg(FileAccess::maxLinkHops));
     }
     target = current;
     if (!io->identify(target, replaced))

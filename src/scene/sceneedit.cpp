@@ -110,7 +110,14 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
     }
     // An edit that was cut off left the file half-changed; it is undone
     // before the structure is looked at.
-    journalPath = SceneJournal::pathFor(identityPath);
+    // The journal lies beside the file itself, not beside a symbolic link to
+    // it, so that every name the file is opened by finds it. Where the links
+    // cannot be followed, the name as given is the best there is.
+    QByteArray fileItself;
+    journalPath = SceneJournal::pathFor(
+            files.followLinks(identityPath, fileItself) == FileAccess::LinkEnd::Found
+                    ? fileItself
+                    : identityPath);
     {
         // The journal of a write that another editor is making right now is
         // no interrupted edit: undoing it would wreck that write.

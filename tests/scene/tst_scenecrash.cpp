@@ -227,6 +227,7 @@ private slots:
     void killedAtEveryCall();
     void foreignJournalIsRefused_data();
     void foreignJournalIsRefused();
+    void journalLiesBesideTheFileItself();
     void writePastFileSizeLimit_data();
     void writePastFileSizeLimit();
     void noJournalNoWrite();
@@ -405,6 +406,43 @@ void tst_SceneCrash::foreignJournalIsRefused()
     QCOMPARE(readFile(openedJournal), journalBefore);
     QFile::remove(journal);
     QFile::remove(openedJournal);
+}
+
+// A write through a symbolic link that dies half-way is undone when the file
+// is opened by its own name next, and the other way round.
+void tst_SceneCrash::journalLiesBesideTheFileItself()
+{
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    const QString link = dir.filePath(QStringLiteral("link.bin"));
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(link);
+    QVERIFY(QFile::link(QStringLiteral("scene2.bin"), link));
+    const Write rename = [](sceneedit &m) { return m.write_defobj_name(7, "Door_of_the_keep", 12); };
+    int removedAt = 0;
+    {
+        QVERIFY(writeFile(path, before));
+        DyingIo io;
+        sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+        QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+        io.arm(0);
+        QVERIFY(rename(model));
+        removedAt = io.journalRemovedAt;
+    }
+    const QStringList order[] = {{link, path}, {path, link}};
+    for (const QStringList &names : order) {
+        QVERIFY(writeFile(path, before));
+        QCOMPARE(writeInChild(QFile::encodeName(names[0]), rename, removedAt), diedOnPurpose);
+        QVERIFY(committedJournal(path + QStringLiteral("-journal")));
+        QVERIFY(!QFile::exists(link + QStringLiteral("-journal")));
+        QVERIFY(readFile(path) != before);
+
+        sceneedit model(QFile::encodeName(names[1]).constData());
+        QVERIFY2(model.isOpen(), qPrintable(model.errorString()));
+        QVERIFY(model.rolledBack());
+        QCOMPARE(readFile(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    }
+    QFile::remove(link);
 }
 
 void tst_SceneCrash::writePastFileSizeLimit_data()

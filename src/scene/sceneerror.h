@@ -29,7 +29,6 @@ public:
     // operation becomes the cause of this one.
     void claim(const QString &operation);
 
-    [[nodiscard]] const QString &message() const { return text; }
     [[nodiscard]] const QString &file() const { return fileName; }
     [[nodiscard]] qint64 offset() const { return at; }
     // The operation that failed; empty for a cause nothing has claimed yet.

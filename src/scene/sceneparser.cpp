@@ -304,7 +304,6 @@ bool SceneParser::parseDefinition(qint64 at, qint64 limit, ParsedDefinition &out
                                  QString::number(at),
                                  QString::number(script),
                                  QString::number(room)));
-        out.scriptLength = qint64(script);
     }
     return true;
 }

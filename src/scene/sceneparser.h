@@ -24,7 +24,6 @@ struct ParsedDefinition
 {
     ObjDefRecord record;
     QByteArray name;
-    qint64 scriptLength = -1; // types that carry a script only
     qint64 end = 0;
 };
 

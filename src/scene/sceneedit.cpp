@@ -694,10 +694,8 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
                                 object::fourthTriple};
     constexpr int first = object::coordinates.offset;
     constexpr int span = object::fourthTriple.end() - first;
-    QByteArray old(span, '\0');
-    if (!readScene(at, old.data(), span))
-        return failedTo(what);
-    QByteArray updated = old;
+    // Only the groups are written; the journal keeps the old bytes.
+    QByteArray updated(span, '\0');
     char *p = updated.data();
     const float values[] = {x, y, z, r0, r1, r2, r3, sx, sy, sz, x, y, z};
     const float *value = values;

@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 
+#include <cerrno>
+
 namespace {
 
 // Large enough that a tail moves in a few system calls, small enough never
@@ -14,12 +16,16 @@ constexpr qint64 copyBlock = 256 * 1024;
 
 FileAccess::FileAccess(SceneIo *io) : seam(io) {}
 
-SceneError FileAccess::ioError(const QString &action, const QString &file, qint64 offset)
+SceneError FileAccess::ioError(const QString &action, const QString &file, qint64 offset,
+                               int code)
 {
-    if (offset >= 0)
-        return SceneError(tr("%1 at offset %2 of \"%3\" failed.").arg(action).arg(offset).arg(file),
-                          file, offset);
-    return SceneError(tr("%1 \"%2\" failed.").arg(action, file), file);
+    QString text = offset >= 0
+                           ? tr("%1 at offset %2 of \"%3\" failed.").arg(action).arg(offset).arg(file)
+                           : tr("%1 \"%2\" failed.").arg(action, file);
+    const QString why = SceneIo::reason(code);
+    if (!why.isEmpty())
+        text += QLatin1Char(' ') + why + QLatin1Char('.');
+    return SceneError(text, file, offset);
 }
 
 bool FileAccess::fail(const SceneError &error)
@@ -30,7 +36,8 @@ bool FileAccess::fail(const SceneError &error)
 
 bool FileAccess::failIo(const QString &action, const QString &file, qint64 offset)
 {
-    return fail(ioError(action, file, offset));
+    const int code = errno;
+    return fail(ioError(action, file, offset, code));
 }
 
 bool FileAccess::readAt(std::FILE *file, qint64 offset, char *out, qint64 count,

@@ -23,12 +23,14 @@ public:
     [[nodiscard]] SceneIo *io() const { return seam; }
     [[nodiscard]] const SceneError &error() const { return last; }
 
-    // "<action> at offset <offset> of "<file>" failed."
+    // "<action> at offset <offset> of "<file>" failed. <the system's reason>"
+    // code: the errno of the failed call.
     [[nodiscard]] static SceneError ioError(const QString &action, const QString &file,
-                                            qint64 offset = -1);
+                                            qint64 offset = -1, int code = 0);
 
     bool fail(const SceneError &error);
     bool fail(const QString &text) { return fail(SceneError(text)); }
+    // Takes the system's reason from errno, which the failed seam call left.
     bool failIo(const QString &action, const QString &file, qint64 offset = -1);
     bool readAt(std::FILE *file, qint64 offset, char *out, qint64 count, const QString &fileName);
     bool writeAt(std::FILE *file, qint64 offset, const char *data, qint64 count,

@@ -33,32 +33,6 @@ char *textArgument(QByteArray &text)
     return text.data();
 }
 
-// Held while the model writes the scene file or undoes an interrupted write
-// in it, so that two editors of one file never take each other's journal for
-// that of an interrupted edit.
-class WriteLock
-{
-public:
-    WriteLock(SceneIo *io, std::FILE *file)
-        : seam(io), stream(file), locked(io->tryLock(file))
-    {
-    }
-    ~WriteLock()
-    {
-        if (locked)
-            seam->unlock(stream);
-    }
-    WriteLock(const WriteLock &) = delete;
-    WriteLock &operator=(const WriteLock &) = delete;
-
-    [[nodiscard]] bool held() const { return locked; }
-
-private:
-    SceneIo *seam;
-    std::FILE *stream;
-    bool locked;
-};
-
 // A new name for the record at `at`: the record's length and its name's
 // sub-record length change with it, and the tail moves from behind the old
 // name. Objects and definitions differ only in where the name stands.
@@ -77,6 +51,37 @@ TailSplice renameSplice(qint64 at, qint32 recordLength, qint32 nameLength, Field
 }
 
 } // namespace
+
+// Held over the whole of an operation on the scene file: exclusively by a
+// write from its first check to its last byte, and by the undoing of an
+// interrupted write; shared by whatever reads what must be whole. So no
+// check runs on bytes another editor is moving, and no editor takes another
+// one's journal for that of an interrupted edit.
+class FileLock
+{
+public:
+    FileLock(SceneIo *io, std::FILE *file) : seam(io), stream(file) {}
+    ~FileLock()
+    {
+        if (locked)
+            seam->unlock(stream);
+    }
+    FileLock(const FileLock &) = delete;
+    FileLock &operator=(const FileLock &) = delete;
+
+    // Takes the lock, or changes the kind of a lock held; false when
+    // another editor holds it, and then nothing is held.
+    bool take(SceneIo::Lock kind)
+    {
+        locked = stream && seam->tryLock(stream, kind);
+        return locked;
+    }
+
+private:
+    SceneIo *seam;
+    std::FILE *stream;
+    bool locked = false;
+};
 
 sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneIo *io_)
     : QObject(parent),
@@ -104,7 +109,8 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
         return;
     }
     if (!io->identify(scene_file, sceneIdentity)) {
-        fail(FileAccess::ioError(tr("Identifying"), sceneName()));
+        const int code = errno;
+        fail(FileAccess::ioError(tr("Identifying"), sceneName(), -1, code));
         closeAll();
         return;
     }
@@ -118,26 +124,29 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
             files.followLinks(identityPath, fileItself) == FileAccess::LinkEnd::Found
                     ? fileItself
                     : identityPath);
-    {
-        // The journal of a write that another editor is making right now is
-        // no interrupted edit: undoing it would wreck that write.
-        const WriteLock lock(io, scene_file);
-        if (!lock.held()) {
-            fail(busyText());
-            closeAll();
-            return;
-        }
-        SceneJournal journal(files, scene_file, sceneName(), journalPath);
-        const SceneJournal::Found found = journal.recover(sceneIdentity);
-        if (found == SceneJournal::Found::Refused) {
-            takeFileError();
-            closeAll();
-            return;
-        }
-        recovered = found == SceneJournal::Found::RolledBack;
+    FileLock lock(io, scene_file);
+    // The journal of a write that another editor is making right now is no
+    // interrupted edit: undoing it would wreck that write.
+    if (!lock.take(SceneIo::Lock::Exclusive)) {
+        fail(busyText());
+        closeAll();
+        return;
     }
+    SceneJournal journal(files, scene_file, sceneName(), journalPath);
+    const SceneJournal::Found found = journal.recover(sceneIdentity);
+    if (found == SceneJournal::Found::Refused) {
+        takeFileError();
+        closeAll();
+        return;
+    }
+    recovered = found == SceneJournal::Found::RolledBack;
     // The whole structure is checked before anything is written, so that a
     // file the walks could not read is refused now instead of half-listed.
+    if (!lock.take(SceneIo::Lock::Shared)) {
+        fail(busyText());
+        closeAll();
+        return;
+    }
     if (!findChunks() || !walkObjects(false) || !walkDefinitions(false) || !openWorkFiles()) {
         closeAll();
         workDir.reset();
@@ -159,6 +168,21 @@ QString sceneedit::busyText() const
 {
     return tr("Another editor is writing \"%1\" at this moment; try again when it is done.")
             .arg(sceneName());
+}
+
+bool sceneedit::lockForReading(FileLock &lock, const QString &what)
+{
+    if (!ensureOpen())
+        return failedTo(what);
+    return lock.take(SceneIo::Lock::Shared) || failedTo(what, SceneError(busyText()));
+}
+
+bool sceneedit::lockForWriting(FileLock &lock, const QString &what)
+{
+    if (!ensureOpen())
+        return failedTo(what);
+    return lock.take(SceneIo::Lock::Exclusive)
+           || failIn(what, tr("%1 failed: %2 Nothing was written.").arg(what, busyText()));
 }
 
 bool sceneedit::isOpen() const
@@ -261,10 +285,12 @@ bool sceneedit::checkSameFile()
     // The open stream keeps its file alive, so while the name leads to the
     // same device and inode it is the same file; no other file can have
     // taken over the inode meanwhile.
-    FileIdentity held;
+    FileIdentity &held = heldIdentity;
     FileIdentity named;
-    if (!io->identify(scene_file, held) || !io->identify(identityPath, named))
-        return fail(FileAccess::ioError(tr("Identifying"), sceneName()));
+    if (!io->identify(scene_file, held) || !io->identify(identityPath, named)) {
+        const int code = errno;
+        return fail(FileAccess::ioError(tr("Identifying"), sceneName(), -1, code));
+    }
     if (held.links <= 0 || !named.exists || (held.known && named.known && !held.sameFileAs(named)))
         return fail(tr("\"%1\" was replaced, moved or deleted by another program since it was "
                        "opened; open it again.")
@@ -299,8 +325,10 @@ bool sceneedit::openWorkFiles()
         *file = io->open(QFile::encodeName(full), SceneIo::Mode::Fresh);
         if (!*file)
             return fail(tr("The work file \"%1\" could not be created.").arg(full));
-        if (!io->identify(*file, workIdentities[i]))
-            return fail(FileAccess::ioError(tr("Identifying"), full));
+        if (!io->identify(*file, workIdentities[i])) {
+            const int code = errno;
+            return fail(FileAccess::ioError(tr("Identifying"), full, -1, code));
+        }
     }
     sectorIndex.setFile(sectorlist_file);
     definitionIndex.setFile(objdef_file);
@@ -310,8 +338,10 @@ bool sceneedit::openWorkFiles()
 bool sceneedit::findChunks()
 {
     physical_size = io->size(scene_file);
-    if (physical_size < 0)
-        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName()));
+    if (physical_size < 0) {
+        const int code = errno;
+        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName(), -1, code));
+    }
     if (physical_size > maxFileLength)
         return fail(tr("\"%1\" is %2 bytes long; a scene file holds at most %3 bytes.")
                         .arg(sceneName(),
@@ -396,8 +426,10 @@ bool sceneedit::checkFrame()
     // Another program may have changed the file since it was opened; every
     // offset the model holds would then point at the wrong bytes.
     const qint64 size = io->size(scene_file);
-    if (size < 0)
-        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName()));
+    if (size < 0) {
+        const int code = errno;
+        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName(), -1, code));
+    }
     quint32 logical = 0;
     quint32 objects = 0;
     quint32 definitions = 0;
@@ -503,12 +535,16 @@ bool sceneedit::walkDefinitions(bool announce)
 
 bool sceneedit::generate_defobj_list()
 {
-    return walkDefinitions(true) || failedTo(tr("Listing the definitions"));
+    const QString what = tr("Listing the definitions");
+    FileLock lock(io, scene_file);
+    return (lockForReading(lock, what) && walkDefinitions(true)) || failedTo(what);
 }
 
 bool sceneedit::generate_sector_list()
 {
-    return walkObjects(true) || failedTo(tr("Listing the objects"));
+    const QString what = tr("Listing the objects");
+    FileLock lock(io, scene_file);
+    return (lockForReading(lock, what) && walkObjects(true)) || failedTo(what);
 }
 
 bool sceneedit::readScene(qint64 offset, char *out, qint64 count)
@@ -603,7 +639,8 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
     const QString what = tr("Reading the script of definition %1").arg(index);
     if (ok)
         *ok = false;
-    if (!lookupDefinition(index) || !checkDefinitionHeader()) {
+    FileLock lock(io, scene_file);
+    if (!lockForReading(lock, what) || !lookupDefinition(index) || !checkDefinitionHeader()) {
         failedTo(what);
         return QString();
     }
@@ -641,7 +678,8 @@ QString sceneedit::read_defobj_script(int index, bool *ok)
 bool sceneedit::read_sector_standard(int index)
 {
     const QString what = tr("Reading object %1").arg(index);
-    if (!lookupObject(index) || !checkObjectHeader())
+    FileLock lock(io, scene_file);
+    if (!lockForReading(lock, what) || !lookupObject(index) || !checkObjectHeader())
         return failedTo(what);
     SectorListRecord &r = cached_sector;
     // The index record holds only the first bytes of a long text.
@@ -685,6 +723,9 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
                                       float r2, float r3, float sx, float sy, float sz)
 {
     const QString what = tr("Writing the placement of object %1").arg(index);
+    FileLock lock(io, scene_file);
+    if (!lockForWriting(lock, what))
+        return false;
     if (!checkSameFile() || !lookupObject(index) || !checkObjectHeader())
         return failedTo(what);
     const qint64 at = cached_sector.position_offset;
@@ -694,27 +735,23 @@ bool sceneedit::write_sector_standard(int index, float x, float y, float z, floa
                                 object::fourthTriple};
     constexpr int first = object::coordinates.offset;
     constexpr int span = object::fourthTriple.end() - first;
-    // Only the groups are written; the journal keeps the old bytes.
-    QByteArray updated(span, '\0');
-    char *p = updated.data();
+    // Only the groups are written, each as one piece; the headers between
+    // them stay as they are.
+    SceneJournal::Plan plan;
     const float values[] = {x, y, z, r0, r1, r2, r3, sx, sy, sz, x, y, z};
     const float *value = values;
     for (const Field &group : groups) {
+        QByteArray bytes(group.width, '\0');
         for (int i = 0; i < group.width; i += object::floatWidth)
-            bytes::writeF32(p + group.offset - first + i, *value++);
+            bytes::writeF32(bytes.data() + i, *value++);
+        plan.pieces.push_back(SceneJournal::Piece::literal(at + group.offset - first, bytes));
     }
-    qint64 size = 0;
-    if (!sceneSize(what, size))
+    if (!sceneSize(what, plan.oldSize))
         return false;
-    const Journaled written = journaled(what, {{at, span}}, size, size, [&](const SceneJournal &) {
-        for (const Field &group : groups) {
-            const int place = group.offset - first;
-            if (!files.writeAt(scene_file, at + place, p + place, group.width, sceneName()))
-                return false;
-        }
-        return true;
-    });
-    return written == Journaled::Done || failedTo(what);
+    plan.oldLength = file_length;
+    plan.newSize = plan.oldSize;
+    plan.ranges = {{at, span}};
+    return journaled(what, plan) == Journaled::Done || failedTo(what);
 }
 
 bool sceneedit::noText(const QString &what)
@@ -749,6 +786,9 @@ bool sceneedit::write_sector_name(int index, const char *name, int delta)
 bool sceneedit::write_sector_name(int index, const QByteArray &name, int delta)
 {
     const QString what = tr("Renaming object %1").arg(index);
+    FileLock lock(io, scene_file);
+    if (!lockForWriting(lock, what))
+        return false;
     if (!checkSameFile() || !lookupObject(index) || !checkObjectHeader() || !checkFrame()
         || !checkDelta(what, cached_sector.name_length, name, delta))
         return failedTo(what);
@@ -767,6 +807,9 @@ bool sceneedit::write_sector_model(int index, const char *model, int delta)
 bool sceneedit::write_sector_model(int index, const QByteArray &model, int delta)
 {
     const QString what = tr("Changing the model of object %1").arg(index);
+    FileLock lock(io, scene_file);
+    if (!lockForWriting(lock, what))
+        return false;
     if (!checkSameFile() || !lookupObject(index) || !checkObjectHeader() || !checkFrame())
         return failedTo(what);
     const SectorListRecord &r = cached_sector;
@@ -809,6 +852,9 @@ bool sceneedit::write_defobj_name(int index, const char *name, int delta)
 bool sceneedit::write_defobj_name(int index, const QByteArray &name, int delta)
 {
     const QString what = tr("Renaming definition %1").arg(index);
+    FileLock lock(io, scene_file);
+    if (!lockForWriting(lock, what))
+        return false;
     if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader() || !checkFrame()
         || !checkDelta(what, cached_defobj.name_length, name, delta))
         return failedTo(what);
@@ -828,6 +874,9 @@ bool sceneedit::write_defobj_script(int index, const char *script, int delta)
 bool sceneedit::write_defobj_script(int index, const QByteArray &script, int delta)
 {
     const QString what = tr("Writing the script of definition %1").arg(index);
+    FileLock lock(io, scene_file);
+    if (!lockForWriting(lock, what))
+        return false;
     if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
     const ObjDefRecord &r = cached_defobj;
@@ -873,10 +922,7 @@ bool sceneedit::write_defobj_script(int index, const QByteArray &script, int del
     return splice(false, edit, delta, what);
 }
 
-sceneedit::Journaled sceneedit::journaled(const QString &what,
-                                          const std::vector<SceneJournal::Range> &ranges,
-                                          qint64 oldSize, qint64 sizeBound,
-                                          const std::function<bool(const SceneJournal &)> &change)
+sceneedit::Journaled sceneedit::journaled(const QString &what, const SceneJournal::Plan &plan)
 {
     if (journalKept) {
         failIn(what,
@@ -886,33 +932,26 @@ sceneedit::Journaled sceneedit::journaled(const QString &what,
                        .arg(what, journalFile()));
         return Journaled::Failed;
     }
-    const WriteLock lock(io, scene_file);
-    if (!lock.held()) {
-        failIn(what, tr("%1 failed: %2 Nothing was written.").arg(what, busyText()));
-        return Journaled::Failed;
-    }
-    if (journalLeft && io->remove(journalPath))
-        journalLeft = false;
     SceneJournal journal(files, scene_file, sceneName(), journalPath);
-    if (!journal.begin(sceneIdentity, oldSize, file_length, sizeBound, ranges)) {
-        journalLeft = journal.leftBehind();
+    if (!journal.begin(heldIdentity, plan)) {
         failIn(what, tr("%1 failed: %2 The scene file was not changed.")
                              .arg(what, files.error().toString()));
         return Journaled::Failed;
     }
-    // A journal that could not be removed would undo the complete change at
-    // the next open; then it is undone now, so that what the user is told
-    // holds now and later alike.
-    if (change(journal) && (io->sync(scene_file) || files.failIo(tr("Flushing"), sceneName()))
-        && journal.finish()) {
-        journalLeft = journal.leftBehind();
-        return Journaled::Done;
+    if (journal.apply() && (io->sync(scene_file) || files.failIo(tr("Flushing"), sceneName()))) {
+        // A journal that says the change is complete keeps it at the next
+        // open, even where it cannot be removed now. Without that mark it
+        // would undo the change then; then it is undone now, so that what the
+        // user is told holds now and later alike.
+        const bool marked = journal.markDone();
+        if (journal.finish() || marked)
+            return Journaled::Done;
     }
     const QString cause = files.error().toString();
     // A rollback that reports a failure may still have put every byte back;
     // only a file that really differs needs the journal kept.
     if (journal.rollback() || journal.matches()) {
-        journalLeft = !journal.finish() || journal.leftBehind();
+        journal.finish();
         failIn(what, tr("%1 failed: %2 The scene file was restored as it was.").arg(what, cause));
         return Journaled::Failed;
     }
@@ -932,7 +971,8 @@ bool sceneedit::sceneSize(const QString &what, qint64 &size)
     size = io->size(scene_file);
     if (size >= 0)
         return true;
-    const SceneError cause = FileAccess::ioError(tr("Finding the size of"), sceneName());
+    const int code = errno;
+    const SceneError cause = FileAccess::ioError(tr("Finding the size of"), sceneName(), -1, code);
     return failIn(what, tr("%1 failed: %2 The scene file was not changed.")
                                 .arg(what, cause.toString()));
 }
@@ -954,15 +994,10 @@ bool sceneedit::splice(bool objects, TailSplice &edit, qint64 delta, const QStri
     qint64 oldSize = 0;
     if (!sceneSize(what, oldSize))
         return false;
-    const qint64 newSize = edit.sizeAfter(oldSize, file_length);
-    const Journaled written =
-            journaled(what, edit.savedRanges(oldSize, file_length), oldSize, newSize,
-                      [&](const SceneJournal &journal) {
-                          return edit.apply(files, scene_file, sceneName(), journal, file_length);
-                      });
-    if (written == Journaled::Failed)
+    const SceneJournal::Plan plan = edit.plan(oldSize, file_length);
+    if (journaled(what, plan) == Journaled::Failed)
         return failedTo(what);
-    physical_size = newSize;
+    physical_size = plan.newSize;
     sector_current = false;
     defobj_current = false;
     file_length += qint32(delta);
@@ -1076,7 +1111,8 @@ bool sceneedit::exportRange(qint64 offset, qint64 count, const char *path, const
 bool sceneedit::export_sector_full(int index, const char *path)
 {
     const QString what = tr("Exporting object %1").arg(index);
-    if (!lookupObject(index) || !checkObjectHeader())
+    FileLock lock(io, scene_file);
+    if (!lockForReading(lock, what) || !lookupObject(index) || !checkObjectHeader())
         return failedTo(what);
     return exportRange(cached_sector.record_offset, cached_sector.record_length, path, what);
 }
@@ -1084,7 +1120,8 @@ bool sceneedit::export_sector_full(int index, const char *path)
 bool sceneedit::export_defobj_full(int index, const char *path)
 {
     const QString what = tr("Exporting definition %1").arg(index);
-    if (!lookupDefinition(index) || !checkDefinitionHeader())
+    FileLock lock(io, scene_file);
+    if (!lockForReading(lock, what) || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
     return exportRange(cached_defobj.record_offset, cached_defobj.record_length, path, what);
 }
@@ -1092,7 +1129,8 @@ bool sceneedit::export_defobj_full(int index, const char *path)
 bool sceneedit::export_defobj_script_behavior(int index, const char *path)
 {
     const QString what = tr("Exporting the behaviour block of definition %1").arg(index);
-    if (!lookupDefinition(index) || !checkDefinitionHeader())
+    FileLock lock(io, scene_file);
+    if (!lockForReading(lock, what) || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
     if (cached_defobj.type != sceneids::enemyWithScript)
         return refuseBehaviour(what);
@@ -1107,6 +1145,9 @@ bool sceneedit::export_defobj_script_behavior(int index, const char *path)
 bool sceneedit::import_defobj_script_behavior(int index, const char *path)
 {
     const QString what = tr("Importing a behaviour block into definition %1").arg(index);
+    FileLock lock(io, scene_file);
+    if (!lockForWriting(lock, what))
+        return false;
     if (!checkSameFile() || !lookupDefinition(index) || !checkDefinitionHeader())
         return failedTo(what);
     if (cached_defobj.type != sceneids::enemyWithScript)
@@ -1129,20 +1170,22 @@ bool sceneedit::import_defobj_script_behavior(int index, const char *path)
         return failIn(what, tr("%1 failed: %2 Nothing was written.")
                                     .arg(what, files.error().toString()));
 
-    qint64 size = 0;
-    if (!sceneSize(what, size))
+    SceneJournal::Plan plan;
+    if (!sceneSize(what, plan.oldSize))
         return false;
-    const Journaled written =
-            journaled(what, {{at, behaviourBlockSize}}, size, size, [&](const SceneJournal &) {
-                return files.writeAt(scene_file, at, block.constData(), behaviourBlockSize,
-                                     sceneName());
-            });
-    return written == Journaled::Done || failedTo(what);
+    plan.oldLength = file_length;
+    plan.newSize = plan.oldSize;
+    plan.ranges = {{at, behaviourBlockSize}};
+    plan.pieces = {SceneJournal::Piece::literal(at, block.left(behaviourBlockSize))};
+    return journaled(what, plan) == Journaled::Done || failedTo(what);
 }
 
 bool sceneedit::importFull(const char *path, bool object)
 {
     const QString what = object ? tr("Importing an object") : tr("Importing a definition");
+    FileLock lock(io, scene_file);
+    if (!lockForWriting(lock, what))
+        return false;
     if (!checkSameFile() || !checkFrame())
         return failedTo(what);
     // Read while it is being rewritten, the file would insert a moving target.

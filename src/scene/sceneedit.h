@@ -13,10 +13,10 @@
 
 #include <array>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <vector>
 
+class FileLock;
 class FragmentFile;
 class QTemporaryDir;
 class TailSplice;
@@ -108,6 +108,10 @@ private:
     bool failedTo(const QString &what, const SceneError &cause);
     [[nodiscard]] QString sceneName() const;
     [[nodiscard]] QString busyText() const;
+    // Take the lock for the whole of the operation `what`; false with the
+    // refusal as the error when another editor holds it.
+    bool lockForReading(FileLock &lock, const QString &what);
+    bool lockForWriting(FileLock &lock, const QString &what);
     [[nodiscard]] bool ensureOpen();
 
     bool openWorkFiles();
@@ -129,9 +133,8 @@ private:
         Done,
         Failed // nothing changed, or the old bytes were put back, or the journal is kept
     };
-    Journaled journaled(const QString &what, const std::vector<SceneJournal::Range> &ranges,
-                        qint64 oldSize, qint64 sizeBound,
-                        const std::function<bool(const SceneJournal &)> &change);
+    // Writes the plan under a journal; the caller holds the lock.
+    Journaled journaled(const QString &what, const SceneJournal::Plan &plan);
     bool sceneSize(const QString &what, qint64 &size);
     bool splice(bool objects, TailSplice &edit, qint64 delta, const QString &what);
     bool noText(const QString &what);
@@ -155,6 +158,9 @@ private:
     // after the working folder changed.
     QByteArray identityPath;
     FileIdentity sceneIdentity;
+    // The open file as the last check found it; a journal gets its
+    // permission bits.
+    FileIdentity heldIdentity;
     std::array<FileIdentity, 2> workIdentities;
     QByteArray journalPath;
     SceneError error;
@@ -166,8 +172,6 @@ private:
     // A write could not be undone, and its journal beside the file is the
     // way back: it must stay, and no other write may come between.
     bool journalKept = false;
-    // Only voided after an earlier write: it still takes the journal's name.
-    bool journalLeft = false;
 
     ObjDefRecord cached_defobj;
     SectorListRecord cached_sector;

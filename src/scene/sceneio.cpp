@@ -1,6 +1,9 @@
 #include "sceneio.h"
 
+#include <QString>
+
 #include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -27,9 +30,28 @@ std::FILE *SceneIo::open(const QByteArray &path, Mode mode)
 {
     const char *how = mode == Mode::Existing ? "r+b"
                       : mode == Mode::Fresh  ? "w+b"
-                      : mode == Mode::New    ? "w+bx"
-                                             : "rb";
-    std::FILE *file = std::fopen(path.constData(), how);
+                      : mode == Mode::ReadOnly ? "rb"
+                                               : "w+bx";
+    std::FILE *file = nullptr;
+#ifndef _WIN32
+    if (mode == Mode::Private) {
+        // Owner-only from the moment the name exists: whoever opens a file
+        // while it is readable can read what goes into it later.
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0)
+            return nullptr;
+        file = fdopen(fd, how);
+        if (!file) {
+            const int code = errno;
+            ::close(fd);
+            ::unlink(path.constData());
+            errno = code;
+            return nullptr;
+        }
+    }
+#endif
+    if (!file)
+        file = std::fopen(path.constData(), how);
     if (file)
         std::setvbuf(file, nullptr, _IONBF, 0);
     return file;
@@ -88,7 +110,9 @@ bool SceneIo::syncFolder(const QByteArray &path)
     // Some file systems cannot sync a folder at all; their names are as safe
     // as they will ever be.
     const bool synced = fsync(folder) == 0 || errno == EINVAL;
+    const int code = errno;
     ::close(folder);
+    errno = code;
     return synced;
 #endif
 }
@@ -194,6 +218,16 @@ FileIdentity identityOf(const StatInfo &info)
     identity.regular = (info.st_mode & _S_IFMT) == _S_IFREG;
 #else
     identity.regular = S_ISREG(info.st_mode);
+    if (S_ISDIR(info.st_mode))
+        identity.kind = FileIdentity::Kind::Folder;
+    else if (S_ISFIFO(info.st_mode))
+        identity.kind = FileIdentity::Kind::Pipe;
+    else if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+        identity.kind = FileIdentity::Kind::Device;
+    else if (S_ISSOCK(info.st_mode))
+        identity.kind = FileIdentity::Kind::Socket;
+    else if (!identity.regular)
+        identity.kind = FileIdentity::Kind::Other;
 #endif
     identity.links = qint64(info.st_nlink);
     identity.permissions = quint32(info.st_mode) & 07777;
@@ -212,15 +246,17 @@ FileIdentity identityOf(const StatInfo &info)
 
 } // namespace
 
-bool SceneIo::tryLock(std::FILE *file)
+bool SceneIo::tryLock(std::FILE *file, Lock kind)
 {
 #ifdef _WIN32
     Q_UNUSED(file)
+    Q_UNUSED(kind)
     return true;
 #else
     // A file system without these locks (some network mounts) cannot tell
     // two editors apart; it is edited as it was before there were locks.
-    return flock(fileno(file), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    const int how = kind == Lock::Exclusive ? LOCK_EX : LOCK_SH;
+    return flock(fileno(file), how | LOCK_NB) == 0 || errno != EWOULDBLOCK;
 #endif
 }
 
@@ -244,6 +280,11 @@ bool SceneIo::identify(std::FILE *file, FileIdentity &identity)
         return false;
     identity = identityOf(info);
     return true;
+}
+
+QString SceneIo::reason(int code)
+{
+    return code ? QString::fromLocal8Bit(std::strerror(code)) : QString();
 }
 
 bool SceneIo::identify(const QByteArray &path, FileIdentity &identity)

@@ -13,6 +13,9 @@ struct FileIdentity
 {
     bool exists = false; // false: nothing is there under the name
     bool regular = false; // a plain file, not a folder, device or pipe
+    // What the name holds when it is no plain file.
+    enum class Kind { File, Folder, Pipe, Device, Socket, Other };
+    Kind kind = Kind::File;
     bool known = false;  // the system gives device and inode numbers
     quint64 device = 0;
     quint64 inode = 0;
@@ -42,6 +45,7 @@ public:
         Existing, // "r+b": read and write, the file must exist
         Fresh,    // "w+b": read and write, created or emptied
         New,      // "w+bx": read and write, created; fails when the file exists
+        Private,  // as New, but readable and writable by the owner alone
         ReadOnly  // "rb"
     };
 
@@ -80,14 +84,23 @@ public:
     // What the symbolic link `path` holds, as written in the link; true with
     // an empty target when `path` is no symbolic link or nothing is there.
     virtual bool linkTarget(const QByteArray &path, QByteArray &target);
-    // The advisory lock that editors of one file take while they write it
-    // or undo an interrupted write in it. False only when another stream
-    // holds it; where the system has no such locks, every call succeeds.
-    virtual bool tryLock(std::FILE *file);
+    // The advisory lock that editors of one file take: exclusive while they
+    // write it or undo an interrupted write in it, shared while they read
+    // what must be whole (a walk, an export). A stream that holds the lock
+    // one way and asks for it the other way changes it. False only when
+    // another stream holds it in a way that excludes this one; where the
+    // system has no such locks, every call succeeds.
+    enum class Lock { Shared, Exclusive };
+    virtual bool tryLock(std::FILE *file, Lock kind);
     virtual void unlock(std::FILE *file);
     // The identity of an open stream.
     virtual bool identify(std::FILE *file, FileIdentity &identity);
     // The identity of the file a name leads to; true with `exists` false when
     // nothing is there, false when it could not be found out.
     virtual bool identify(const QByteArray &path, FileIdentity &identity);
+
+    // Why the last call that failed failed, in the system's words ("No space
+    // left on device"); empty where the system gave no reason. A seam that
+    // makes a call fail on its own sets errno as the system would.
+    [[nodiscard]] static QString reason(int code);
 };

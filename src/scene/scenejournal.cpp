@@ -2,99 +2,22 @@
 
 #include "bytes.h"
 #include "fileaccess.h"
+#include "journalreader.h"
 
 #include <QFile>
 
-#include <array>
+#include <cerrno>
 #include <cstring>
 
+using namespace journal;
+
 namespace {
-
-// Layout, little-endian:
-//   0  8 bytes  commit mark; the pending mark until the journal is complete
-//               on the disk
-//   8  u32      format version
-//  12  u32      flags (bit 0: the device and inode below are known)
-//  16  u32      number of ranges
-//  20  u32      zero
-//  24  u64      device of the scene file
-//  32  u64      inode of the scene file
-//  40  u64      the scene file's size before the write
-//  48  u64      its logical length before the write
-//  56  u64      the largest size the write can give it
-//  64  u64      length of the body behind the header
-//  72  u32      CRC-32 of the body followed by bytes 8 to 71
-//  76  u32      zero
-//  80  body: per range its offset (u64), its length (u64) and its old bytes
-constexpr char commitMark[8] = {'V', 'T', 'E', 'D', 'J', 'R', 'N', '1'};
-// Differs from the commit mark in its last byte alone, so that the commit,
-// however it is cut off, leaves one mark or the other.
-constexpr char pendingMark[8] = {'V', 'T', 'E', 'D', 'J', 'R', 'N', '0'};
-constexpr qint64 markSize = 8;
-constexpr qint64 checkedEnd = 72;
-constexpr quint32 version = 1;
-constexpr quint32 identityKnown = 1;
-constexpr qint64 rangeHeader = 16;
-constexpr qint64 block = 256 * 1024;
-
-// Eight tables, so that the checksum takes eight bytes a step: the journal
-// of a large file's tail passes through it whole, twice.
-using CrcTables = std::array<std::array<quint32, 256>, 8>;
-
-constexpr CrcTables crcTables()
-{
-    CrcTables tables {};
-    for (quint32 i = 0; i < 256; ++i) {
-        quint32 c = i;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        tables[0][i] = c;
-    }
-    for (quint32 i = 0; i < 256; ++i) {
-        for (std::size_t t = 1; t < 8; ++t)
-            tables[t][i] = (tables[t - 1][i] >> 8) ^ tables[0][tables[t - 1][i] & 0xff];
-    }
-    return tables;
-}
-
-constexpr CrcTables tables = crcTables();
-
-// Running CRC-32 (the one of zip and PNG); start with 0.
-quint32 crc32(quint32 crc, const char *data, qint64 size)
-{
-    crc = ~crc;
-    const auto *p = reinterpret_cast<const unsigned char *>(data);
-    qint64 i = 0;
-    for (; i + 8 <= size; i += 8) {
-        const quint32 low = crc ^ (quint32(p[i]) | quint32(p[i + 1]) << 8
-                                   | quint32(p[i + 2]) << 16 | quint32(p[i + 3]) << 24);
-        crc = tables[7][low & 0xff] ^ tables[6][(low >> 8) & 0xff]
-              ^ tables[5][(low >> 16) & 0xff] ^ tables[4][low >> 24] ^ tables[3][p[i + 4]]
-              ^ tables[2][p[i + 5]] ^ tables[1][p[i + 6]] ^ tables[0][p[i + 7]];
-    }
-    for (; i < size; ++i)
-        crc = tables[0][(crc ^ p[i]) & 0xff] ^ (crc >> 8);
-    return ~crc;
-}
-
-void writeU64(char *p, quint64 v)
-{
-    for (int i = 0; i < 8; ++i)
-        p[i] = char((v >> (8 * i)) & 0xff);
-}
-
-quint64 readU64(const char *p)
-{
-    quint64 v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | quint64(static_cast<unsigned char>(p[i]));
-    return v;
-}
 
 // A journal of this editor's whose write was cut off before its commit: the
 // pending mark is the first thing written, so the file is empty, holds part
 // of that mark, or begins with all of it. Anything else under the journal's
-// name is no unfinished journal, and is never removed without a word.
+// name is no unfinished journal, and is never removed or reused without a
+// word.
 bool neverCommitted(const char *mark, qint64 size)
 {
     return std::memcmp(mark, pendingMark, std::size_t(qMin(size, markSize))) == 0;
@@ -131,6 +54,104 @@ void SceneJournal::closeStream()
     stream = nullptr;
 }
 
+QString SceneJournal::tooLongText() const
+{
+    return tr("The journal that every edit of \"%1\" keeps beside it would be named \"%2\", "
+              "which is longer than the system allows. Give the scene file a shorter name to "
+              "edit it.")
+            .arg(sceneName, name);
+}
+
+// What holds the journal's name when it is not a plain file; empty when it
+// is one, or nothing is there. errno tells why a look-up failed.
+QString SceneJournal::holder()
+{
+    SceneIo *io = files.io();
+    QByteArray target;
+    if (io->linkTarget(path, target) && !target.isEmpty())
+        return tr("a symbolic link to \"%1\"").arg(QFile::decodeName(target));
+    FileIdentity there;
+    if (!io->identify(path, there) || !there.exists || there.regular)
+        return QString();
+    switch (there.kind) {
+    case FileIdentity::Kind::Folder:
+        return tr("a folder");
+    case FileIdentity::Kind::Pipe:
+        return tr("a named pipe");
+    case FileIdentity::Kind::Device:
+        return tr("a device");
+    case FileIdentity::Kind::Socket:
+        return tr("a socket");
+    case FileIdentity::Kind::File:
+    case FileIdentity::Kind::Other:
+        break;
+    }
+    return tr("something that is no plain file");
+}
+
+// A void journal that an earlier write or recovery could not remove: the
+// lock the caller holds keeps every other editor of the file from writing,
+// so it belongs to no write in progress and may take the new journal.
+bool SceneJournal::reuseVoid()
+{
+    SceneIo *io = files.io();
+    stream = io->open(path, SceneIo::Mode::Existing);
+    if (!stream)
+        return false;
+    char mark[markSize] = {};
+    const qint64 size = io->size(stream);
+    if (size >= 0 && io->seek(stream, 0) && io->read(stream, mark, qMin(size, markSize)) >= 0
+        && neverCommitted(mark, size) && io->truncate(stream, 0))
+        return true;
+    closeStream();
+    return false;
+}
+
+bool SceneJournal::create(quint32 permissions)
+{
+    SceneIo *io = files.io();
+    errno = 0;
+    stream = io->open(path, SceneIo::Mode::Private);
+    if (!stream) {
+        const int code = errno;
+        if (code == ENAMETOOLONG)
+            return files.fail(tooLongText());
+        const QString held = holder();
+        if (!held.isEmpty())
+            return files.fail(tr("The journal of \"%1\" must be a plain file named \"%2\", but "
+                                 "that name is taken by %3. Move it away or rename it, then try "
+                                 "again.")
+                                      .arg(sceneName, name, held));
+        FileIdentity there;
+        if (io->identify(path, there) && there.exists) {
+            if (reuseVoid())
+                left = false;
+            else
+                // Never over another journal: it may be the only way back
+                // for a write that some other program is making.
+                return files.fail(tr("The journal \"%1\" already lies beside the scene file; "
+                                     "another program may be changing the file. Open the file "
+                                     "again.")
+                                          .arg(name));
+        } else {
+            return files.fail(
+                    tr("The journal \"%1\" could not be created beside the scene file, and the "
+                       "file is never changed without one.")
+                            .arg(name)
+                    + (code ? QLatin1Char(' ') + SceneIo::reason(code) + QLatin1Char('.')
+                            : QString()));
+        }
+    }
+    // Before any byte goes in, the journal is as readable as the file whose
+    // bytes it holds, and no more.
+    if (!io->setPermissions(stream, permissions)) {
+        files.failIo(tr("Setting the permissions of"), name);
+        abandon();
+        return false;
+    }
+    return true;
+}
+
 bool SceneJournal::saveRange(const Range &range, quint32 &crc)
 {
     SceneIo *io = files.io();
@@ -161,53 +182,115 @@ bool SceneJournal::saveRange(const Range &range, quint32 &crc)
     return true;
 }
 
-bool SceneJournal::begin(const FileIdentity &scene, qint64 oldSize_, qint64 oldLength,
-                         qint64 sizeBound_, const std::vector<Range> &ranges_)
+// The journal is written front to back, so every piece follows the last.
+bool SceneJournal::savePiece(Piece &piece, qint64 at, quint32 &crc)
 {
     SceneIo *io = files.io();
-    ranges = ranges_;
-    oldSize = oldSize_;
-    sizeBound = qMax(oldSize_, sizeBound_);
-    saved.clear();
-    // Never over another journal: it may be the only way back for a write
-    // that some other program is making.
-    stream = io->open(path, SceneIo::Mode::New);
-    if (!stream) {
-        FileIdentity there;
-        if (io->identify(path, there) && there.exists)
-            return files.fail(tr("The journal \"%1\" already lies beside the scene file; another "
-                                 "program may be changing the file. Open the file again.")
-                                      .arg(name));
-        return files.fail(tr("The journal \"%1\" could not be created beside the scene file, "
-                             "and the file is never changed without one.")
-                                  .arg(name));
+    QByteArray head(pieceHeader, '\0');
+    writeU64(head.data(), quint64(piece.offset));
+    writeU64(head.data() + 8, quint64(piece.length));
+    bytes::writeU32(head.data() + 16, quint32(piece.kind));
+    if (piece.kind == Piece::Kind::Saved) {
+        bytes::writeU32(head.data() + 20, piece.range);
+        writeU64(head.data() + 24, quint64(piece.within));
+    } else if (piece.kind == Piece::Kind::Fill) {
+        bytes::writeU32(head.data() + 20, quint32(static_cast<unsigned char>(piece.fill)));
     }
+    crc = crc32(crc, head.constData(), pieceHeader);
+    if (piece.kind != Piece::Kind::Literal || piece.from) {
+        if (!io->write(stream, head.constData(), pieceHeader))
+            return files.failIo(tr("Writing the journal"), name);
+    } else {
+        // Small texts go in with their header, in one call.
+        crc = crc32(crc, piece.bytes.constData(), piece.length);
+        const QByteArray both = head + piece.bytes;
+        if (!io->write(stream, both.constData(), both.size()))
+            return files.failIo(tr("Writing the journal"), name);
+    }
+    piece.storedAt = at + pieceHeader;
+    if (piece.kind != Piece::Kind::Literal || !piece.from)
+        return true;
+    if (!io->seek(piece.from, 0))
+        return files.failIo(tr("Seeking"), piece.fromName, 0);
+    QByteArray buffer(qsizetype(qMin(piece.length, block)), '\0');
+    for (qint64 done = 0; done < piece.length;) {
+        const qint64 n = qMin(block, piece.length - done);
+        const qint64 got = io->read(piece.from, buffer.data(), n);
+        if (got < 0)
+            return files.failIo(tr("Reading %1 bytes").arg(n), piece.fromName, done);
+        if (got < n)
+            return files.fail(tr("\"%1\" ends before offset %2; it may have been changed by "
+                                 "another program.")
+                                      .arg(piece.fromName)
+                                      .arg(done + n));
+        crc = crc32(crc, buffer.constData(), n);
+        if (!io->write(stream, buffer.constData(), n))
+            return files.failIo(tr("Writing the journal"), name);
+        done += n;
+    }
+    return true;
+}
+
+bool SceneJournal::sampleCrc(quint32 &crc)
+{
+    crc = 0;
+    QByteArray buffer;
+    for (const Stretch &stretch : sampleStretches(plan.oldSize, plan.ranges)) {
+        for (qint64 done = 0; done < stretch.length;) {
+            const qint64 n = qMin(block, stretch.length - done);
+            buffer.resize(qsizetype(n));
+            if (!files.readAt(sceneFile, stretch.offset + done, buffer.data(), n, sceneName))
+                return false;
+            crc = crc32(crc, buffer.constData(), n);
+            done += n;
+        }
+    }
+    return true;
+}
+
+bool SceneJournal::begin(const FileIdentity &scene, const Plan &plan_)
+{
+    SceneIo *io = files.io();
+    plan = plan_;
+    plan.newSize = qMax(plan.oldSize, plan.newSize);
+    saved.clear();
+    if (!create(scene.permissions))
+        return false;
     quint32 crc = 0;
     bool ok = files.writeAt(stream, 0, pendingMark, markSize, name)
               && (io->seek(stream, headerSize) || files.failIo(tr("Seeking"), name, headerSize));
     qint64 at = headerSize;
-    for (const Range &range : ranges) {
+    for (const Range &range : plan.ranges) {
         if (!ok)
             break;
         saved.push_back(at + rangeHeader);
         ok = saveRange(range, crc);
         at += rangeHeader + range.length;
     }
+    for (Piece &piece : plan.pieces) {
+        if (!ok)
+            break;
+        ok = savePiece(piece, at, crc);
+        at += pieceHeader + (piece.kind == Piece::Kind::Literal ? piece.length : 0);
+    }
+    quint32 sample = 0;
+    ok = ok && sampleCrc(sample);
     if (!ok) {
         abandon();
         return false;
     }
-    headerBytes.fill(0);
-    char *head = headerBytes.data();
+    char head[headerSize] = {};
     bytes::writeU32(head + 8, version);
     bytes::writeU32(head + 12, scene.known ? identityKnown : 0);
-    bytes::writeU32(head + 16, quint32(ranges.size()));
+    bytes::writeU32(head + 16, quint32(plan.ranges.size()));
+    bytes::writeU32(head + 20, quint32(plan.pieces.size()));
     writeU64(head + 24, scene.device);
     writeU64(head + 32, scene.inode);
-    writeU64(head + 40, quint64(oldSize));
-    writeU64(head + 48, quint64(oldLength));
-    writeU64(head + 56, quint64(sizeBound));
+    writeU64(head + 40, quint64(plan.oldSize));
+    writeU64(head + 48, quint64(plan.oldLength));
+    writeU64(head + 56, quint64(plan.newSize));
     writeU64(head + 64, quint64(at - headerSize));
+    bytes::writeU32(head + 72, sample);
     bytes::writeU32(head + checkedEnd, crc32(crc, head + markSize, checkedEnd - markSize));
     // The commit mark goes last, once everything it vouches for is on the
     // disk; then the journal's name must be there too before the scene file
@@ -223,6 +306,48 @@ bool SceneJournal::begin(const FileIdentity &scene, qint64 oldSize_, qint64 oldL
         return false;
     }
     return true;
+}
+
+bool SceneJournal::apply()
+{
+    for (const Piece &piece : plan.pieces) {
+        bool ok = true;
+        switch (piece.kind) {
+        case Piece::Kind::Literal:
+            ok = piece.from ? files.copyBlocks(stream, name, piece.storedAt, sceneFile, sceneName,
+                                               piece.offset, piece.length)
+                            : files.writeAt(sceneFile, piece.offset, piece.bytes.constData(),
+                                            piece.length, sceneName);
+            break;
+        case Piece::Kind::Saved:
+            ok = files.copyBlocks(stream, name, saved.at(piece.range) + piece.within, sceneFile,
+                                  sceneName, piece.offset, piece.length);
+            break;
+        case Piece::Kind::Fill: {
+            const QByteArray filler(qsizetype(qMin(block, piece.length)), piece.fill);
+            for (qint64 done = 0; ok && done < piece.length;) {
+                const qint64 n = qMin(block, piece.length - done);
+                ok = files.writeAt(sceneFile, piece.offset + done, filler.constData(), n,
+                                   sceneName);
+                done += n;
+            }
+            break;
+        }
+        }
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+bool SceneJournal::markDone()
+{
+    // Without it the journal still undoes the write; the mark only lets the
+    // next open tell a finished write from one that was cut off. The scene
+    // file is on the disk already, so the mark needs no flush of its own:
+    // lost, it leaves a journal that undoes a complete write, as one whose
+    // removal was lost would.
+    return stream && files.writeAt(stream, 0, doneMark, markSize, name);
 }
 
 void SceneJournal::abandon()
@@ -242,11 +367,11 @@ bool SceneJournal::rollback()
     const qint64 size = io->size(sceneFile);
     bool ok = size >= 0;
     // Shortening first frees the space that a full disk needs for the rest.
-    if (size != oldSize)
-        ok = io->truncate(sceneFile, oldSize) && ok;
-    for (std::size_t i = 0; i < ranges.size(); ++i)
-        ok = files.copyBlocks(stream, name, saved[i], sceneFile, sceneName, ranges[i].offset,
-                              ranges[i].length)
+    if (size != plan.oldSize)
+        ok = io->truncate(sceneFile, plan.oldSize) && ok;
+    for (std::size_t i = 0; i < plan.ranges.size(); ++i)
+        ok = files.copyBlocks(stream, name, saved[i], sceneFile, sceneName, plan.ranges[i].offset,
+                              plan.ranges[i].length)
              && ok;
     ok = io->sync(sceneFile) && ok;
     return ok;
@@ -255,17 +380,18 @@ bool SceneJournal::rollback()
 bool SceneJournal::matches()
 {
     SceneIo *io = files.io();
-    if (!stream || io->size(sceneFile) != oldSize)
+    if (!stream || io->size(sceneFile) != plan.oldSize)
         return false;
     QByteArray kept;
     QByteArray now;
-    for (std::size_t i = 0; i < ranges.size(); ++i) {
-        for (qint64 done = 0; done < ranges[i].length;) {
-            const qint64 n = qMin(block, ranges[i].length - done);
+    for (std::size_t i = 0; i < plan.ranges.size(); ++i) {
+        for (qint64 done = 0; done < plan.ranges[i].length;) {
+            const qint64 n = qMin(block, plan.ranges[i].length - done);
             kept.resize(qsizetype(n));
             now.resize(qsizetype(n));
             if (!files.readAt(stream, saved[i] + done, kept.data(), n, name)
-                || !files.readAt(sceneFile, ranges[i].offset + done, now.data(), n, sceneName)
+                || !files.readAt(sceneFile, plan.ranges[i].offset + done, now.data(), n,
+                                 sceneName)
                 || kept != now)
                 return false;
             done += n;
@@ -279,13 +405,15 @@ bool SceneJournal::finish()
     SceneIo *io = files.io();
     closeStream();
     if (io->remove(path)) {
-        // Should the removal itself be lost, the next open merely undoes a
-        // write that was complete, and says so.
+        // Should the removal itself be lost, the next open finds the file as
+        // the write left it, and merely removes the journal again.
         io->syncFolder(SceneIo::folderOf(path));
         return true;
     }
-    // Emptied, the journal is void: the next open removes it. Should the
-    // emptying be lost, that open merely undoes a complete write.
+    const int code = errno;
+    // Emptied, the journal is void: the next open leaves it, and the next
+    // write takes it over. Should the emptying be lost, that open finds the
+    // file as the write left it.
     stream = io->open(path, SceneIo::Mode::Existing);
     if (stream && io->truncate(stream, 0)) {
         io->sync(stream);
@@ -294,7 +422,9 @@ bool SceneJournal::finish()
         return true;
     }
     // Kept open, the journal can still undo the write.
-    return files.fail(tr("The journal \"%1\" could not be removed.").arg(name));
+    return files.fail(tr("The journal \"%1\" could not be removed.").arg(name)
+                      + (code ? QLatin1Char(' ') + SceneIo::reason(code) + QLatin1Char('.')
+                              : QString()));
 }
 
 bool SceneJournal::refuse(const QString &reason)
@@ -308,159 +438,97 @@ bool SceneJournal::refuse(const QString &reason)
                               .arg(sceneName, name, reason));
 }
 
-bool SceneJournal::readHeader(qint64 size)
+SceneJournal::Found SceneJournal::failRecovery(const QString &text)
 {
-    char *header = headerBytes.data();
-    if (!files.readAt(stream, 0, header, headerSize, name))
-        return false;
-    const quint32 count = bytes::readU32(header + 16);
-    const qint64 bodyLength = qint64(readU64(header + 64));
-    if (std::memcmp(header, commitMark, markSize) != 0 || bytes::readU32(header + 8) != version
-        || bodyLength < 0 || qint64(count) > bodyLength / rangeHeader)
-        return refuse(tr("it is damaged"));
-    // The header has been read, so size - headerSize cannot go below zero;
-    // a length from the file is compared with it, never added to anything.
-    if (bodyLength > size - headerSize)
-        return refuse(tr("it is cut short"));
-    if (bodyLength < size - headerSize)
-        return refuse(tr("it is damaged"));
-    oldSize = qint64(readU64(header + 40));
-    sizeBound = qint64(readU64(header + 56));
-    const qint64 oldLength = qint64(readU64(header + 48));
-    if (oldSize < 0 || sizeBound < oldSize || oldLength < 0 || oldLength > oldSize)
-        return refuse(tr("it is damaged"));
-    rangeCount = count;
-    return true;
-}
-
-// Checks the checksum and that every range lies where the write could have
-// changed the file.
-bool SceneJournal::checkBody(qint64 size)
-{
-    const char *header = headerBytes.data();
-    quint32 crc = 0;
-    QByteArray buffer(qsizetype(qMin(block, size)), '\0');
-    qint64 at = headerSize;
-    saved.clear();
-    // The ranges are taken as they are read: a damaged count must not decide
-    // how much memory is set aside before the checksum has been checked.
-    ranges.clear();
-    for (quint32 i = 0; i < rangeCount; ++i) {
-        Range range{0, 0};
-        char head[rangeHeader];
-        if (at + rangeHeader > size)
-            return refuse(tr("it is damaged"));
-        if (!files.readAt(stream, at, head, rangeHeader, name))
-            return false;
-        crc = crc32(crc, head, rangeHeader);
-        range.offset = qint64(readU64(head));
-        range.length = qint64(readU64(head + 8));
-        at += rangeHeader;
-        // Saved bytes are old bytes, so they lie within the file as it was.
-        if (range.offset < 0 || range.length < 0 || range.length > size - at
-            || range.offset > oldSize - range.length)
-            return refuse(tr("it is damaged"));
-        ranges.push_back(range);
-        saved.push_back(at);
-        for (qint64 done = 0; done < range.length;) {
-            const qint64 n = qMin(block, range.length - done);
-            if (!files.readAt(stream, at + done, buffer.data(), n, name))
-                return false;
-            crc = crc32(crc, buffer.constData(), n);
-            done += n;
-        }
-        at += range.length;
-    }
-    crc = crc32(crc, header + markSize, checkedEnd - markSize);
-    if (at != size || crc != bytes::readU32(header + checkedEnd))
-        return refuse(tr("it is damaged"));
-    return true;
+    closeStream();
+    files.fail(text);
+    return Found::Refused;
 }
 
 SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
 {
     SceneIo *io = files.io();
+    const QString held = holder();
+    if (!held.isEmpty())
+        return failRecovery(tr("The journal of \"%1\" must be a plain file named \"%2\", but that "
+                               "name is taken by %3. Move it away or rename it, then open the "
+                               "file again.")
+                                    .arg(sceneName, name, held));
     FileIdentity there;
+    errno = 0;
     if (!io->identify(path, there)) {
+        if (errno == ENAMETOOLONG) {
+            // No journal can lie under a name the system refuses; only the
+            // writes, which need one, are refused.
+            tooLong = true;
+            return Found::Nothing;
+        }
         files.failIo(tr("Looking for the journal"), name);
         return Found::Refused;
     }
     if (!there.exists)
         return Found::Nothing;
-    if (!there.regular) {
-        refuse(tr("it is no plain file"));
-        return Found::Refused;
-    }
+    const QString unreadable = tr("The journal \"%2\" beside \"%1\" may hold the undo of an "
+                                  "interrupted edit, but it cannot be read.")
+                                       .arg(sceneName, name);
+    errno = 0;
     stream = io->open(path, SceneIo::Mode::ReadOnly);
-    if (!stream) {
-        files.fail(tr("The journal \"%2\" beside \"%1\" may hold the undo of "
-                      "an interrupted edit, but it cannot be read.")
-                           .arg(sceneName, name));
-        return Found::Refused;
-    }
+    if (!stream)
+        return failRecovery(unreadable
+                            + (errno ? QLatin1Char(' ') + SceneIo::reason(errno) + QLatin1Char('.')
+                                     : QString()));
     const qint64 size = io->size(stream);
     char mark[markSize] = {};
-    if (size < 0 || !files.readAt(stream, 0, mark, qMin(size, markSize), name)) {
-        files.fail(tr("The journal \"%2\" beside \"%1\" may hold the undo of "
-                      "an interrupted edit, but it cannot be read.")
-                           .arg(sceneName, name));
-        closeStream();
-        return Found::Refused;
-    }
+    if (size < 0 || !files.readAt(stream, 0, mark, qMin(size, markSize), name))
+        return failRecovery(unreadable + QLatin1Char(' ') + files.error().toString());
     if (neverCommitted(mark, size)) {
         // Cut off before its commit mark was complete: the write it was made
-        // for never began, and the scene file is as it was.
+        // for never began, and the scene file is as it was. Where it cannot
+        // be removed it says nothing still, and the next write takes it.
         closeStream();
-        if (!io->remove(path)) {
-            files.fail(tr("The journal \"%2\" beside \"%1\" belongs to an "
-                          "edit that never began, but it could not be removed. Remove it and "
-                          "open the file again.")
-                               .arg(sceneName, name));
-            return Found::Refused;
-        }
-        io->syncFolder(SceneIo::folderOf(path));
+        if (io->remove(path))
+            io->syncFolder(SceneIo::folderOf(path));
+        else
+            left = true;
         return Found::Discarded;
     }
-    if (size < headerSize) {
-        refuse(std::memcmp(mark, commitMark, markSize) == 0 ? tr("it is cut short")
-                                                             : tr("it is damaged"));
+    JournalReader reader(files, stream, name, sceneFile, sceneName);
+    const JournalReader::Outcome read = reader.read(size);
+    if (read == JournalReader::Outcome::Refused) {
+        refuse(reader.refusal());
         return Found::Refused;
     }
-    if (!readHeader(size) || !checkBody(size))
-        return Found::Refused;
-    const char *header = headerBytes.data();
-    const bool known = (bytes::readU32(header + 12) & identityKnown) != 0;
-    if (known && scene.known
-        && (readU64(header + 24) != scene.device || readU64(header + 32) != scene.inode)) {
+    if (read == JournalReader::Outcome::Failed)
+        return failRecovery(files.error().toString());
+    if (reader.identityKnown() && scene.known
+        && (reader.device() != scene.device || reader.inode() != scene.inode)) {
         refuse(tr("it was written for another file (a copy, or an earlier file of this name)"));
         return Found::Refused;
     }
-    const qint64 now = io->size(sceneFile);
-    if (now < 0) {
-        files.failIo(tr("Finding the size of"), sceneName);
-        closeStream();
+    JournalReader::State state = JournalReader::State::Other;
+    if (reader.classify(state) == JournalReader::Outcome::Failed)
+        return failRecovery(files.error().toString());
+    if (state == JournalReader::State::Other) {
+        refuse(tr("the scene file has changed since that edit was cut off (another program or "
+                  "another editor wrote it, or a copy was put in its place)"));
         return Found::Refused;
     }
-    if (now < oldSize || now > sizeBound) {
-        refuse(tr("the scene file is %1 bytes long, which the interrupted edit cannot have left "
-                  "(it saved a file of %2 bytes)")
-                       .arg(now)
-                       .arg(oldSize));
-        return Found::Refused;
-    }
-    if (!rollback()) {
+    plan = reader.plan();
+    saved = reader.saved();
+    if (state == JournalReader::State::Between && !rollback()) {
         const QString cause = files.error().toString();
-        closeStream();
-        files.fail(tr("An interrupted edit of \"%1\" could not be undone: %2 Its "
-                      "journal \"%3\" was kept; open the file again to retry.")
-                           .arg(sceneName, cause, name));
-        return Found::Refused;
+        return failRecovery(tr("An interrupted edit of \"%1\" could not be undone: %2 Its "
+                               "journal \"%3\" was kept; open the file again to retry.")
+                                    .arg(sceneName, cause, name));
     }
+    const bool undone = state == JournalReader::State::Between;
     if (!finish()) {
-        files.fail(tr("An interrupted edit of \"%1\" was undone, but its journal \"%2\" could not "
-                      "be removed. Remove it and open the file again.")
+        files.fail((undone ? tr("An interrupted edit of \"%1\" was undone, but its journal \"%2\" "
+                                "could not be removed. Remove it and open the file again.")
+                           : tr("An edit of \"%1\" had been written completely, but its journal "
+                                "\"%2\" could not be removed. Remove it and open the file again."))
                            .arg(sceneName, name));
         return Found::Refused;
     }
-    return Found::RolledBack;
+    return undone ? Found::RolledBack : Found::Finished;
 }

@@ -1,24 +1,27 @@
 #pragma once
 
+#include "journalformat.h"
 #include "sceneio.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 
-#include <array>
 #include <cstdio>
 #include <vector>
 
 class FileAccess;
 
 // The rollback journal of one write to the scene file. It lies beside the
-// scene file, named after it, and holds what the write needs to undo itself:
-// the file's identity, its old size and logical length, and the old bytes of
-// every range the write changes. It is complete and on the disk before the
-// first byte of the scene file changes, and goes only once the scene file is
-// on the disk as well, so a write cut off at any point - a crash, a kill, a
-// power loss - is undone at the next open.
+// scene file, named after it, and holds what the write needs to undo itself
+// and to be recognised: the file's identity, its old and new size, the old
+// bytes of every range the write changes, the new bytes it puts in their
+// place, and a checksum of a sample of the bytes it leaves alone. It is
+// complete and on the disk before the first byte of the scene file changes,
+// and goes only once the scene file is on the disk as well, so a write cut
+// off at any point - a crash, a kill, a power loss - is undone at the next
+// open. A file that the write cannot have left (a backup copied over it,
+// another editor's write through another name) is never rolled back.
 //
 // It begins with a pending mark, and the commit mark takes its place last: a
 // journal that still holds the pending mark (or part of it) was cut off
@@ -28,16 +31,15 @@ class SceneJournal
     Q_DECLARE_TR_FUNCTIONS(sceneedit)
 
 public:
-    struct Range
-    {
-        qint64 offset;
-        qint64 length;
-    };
+    using Range = journal::Range;
+    using Piece = journal::Piece;
+    using Plan = journal::Plan;
 
     enum class Found {
         Nothing,    // no journal lies beside the file
-        Discarded,  // a journal that was never committed: removed, the file untouched
+        Discarded,  // a journal that was never committed: the file untouched
         RolledBack, // an interrupted write was undone and its journal removed
+        Finished,   // the write had finished: the file kept, the journal removed
         Refused     // the journal does not belong to the file, or undoing failed
     };
 
@@ -51,17 +53,16 @@ public:
     SceneJournal &operator=(const SceneJournal &) = delete;
 
     [[nodiscard]] const QString &fileName() const { return name; }
-    [[nodiscard]] std::FILE *file() const { return stream; }
-    // Where the saved bytes of ranges[i] begin in the journal.
-    [[nodiscard]] qint64 savedAt(std::size_t i) const { return saved.at(i); }
-    // A void journal that could not be removed still takes the name.
-    [[nodiscard]] bool leftBehind() const { return left; }
 
-    // Creates the journal, saves the ranges of the scene file into it and
-    // commits it. sizeBound: the largest size the write can give the file.
-    // On failure nothing of it is left and the scene file is untouched.
-    bool begin(const FileIdentity &scene, qint64 oldSize, qint64 oldLength, qint64 sizeBound,
-               const std::vector<Range> &ranges);
+    // Creates the journal for `plan`, saves the ranges of the scene file and
+    // the new pieces into it and commits it. scene: the file as it is now;
+    // the journal gets its permission bits. On failure nothing of it is left
+    // and the scene file is untouched.
+    bool begin(const FileIdentity &scene, const Plan &plan);
+    // Writes the pieces into the scene file, in their order.
+    bool apply();
+    // Notes in the journal that the scene file is complete and on the disk.
+    bool markDone();
     // Puts every saved range back and gives the file its old size again.
     bool rollback();
     // True when the scene file holds the saved bytes and its old size, and
@@ -72,16 +73,25 @@ public:
     bool finish();
 
     // For the open: rolls back the write that a journal beside the file
-    // describes, when the journal belongs to the file.
+    // describes, when the journal belongs to the file and the file is in a
+    // state that write can have left.
     Found recover(const FileIdentity &scene);
+    // Found at the open: the journal's name is longer than the system takes,
+    // so no journal can lie there and no write can make one.
+    [[nodiscard]] bool nameTooLong() const { return tooLong; }
+    // A void journal that could not be removed still takes the name.
+    [[nodiscard]] bool leftBehind() const { return left; }
 
 private:
-    static constexpr qint64 headerSize = 80;
-
+    bool create(quint32 permissions);
+    bool reuseVoid();
+    [[nodiscard]] QString holder();
+    [[nodiscard]] QString tooLongText() const;
     bool refuse(const QString &reason);
-    bool readHeader(qint64 size);
-    bool checkBody(qint64 size);
+    Found failRecovery(const QString &text);
     bool saveRange(const Range &range, quint32 &crc);
+    bool savePiece(Piece &piece, qint64 at, quint32 &crc);
+    bool sampleCrc(quint32 &crc);
     void abandon();
     void closeStream();
 
@@ -92,13 +102,8 @@ private:
     QString name;
     std::FILE *stream = nullptr;
 
-    std::vector<Range> ranges;
+    Plan plan;
     std::vector<qint64> saved;
-    // The number of ranges a journal found at the open claims to hold.
-    quint32 rangeCount = 0;
-    qint64 oldSize = 0;
-    qint64 sizeBound = 0;
     bool left = false;
-    // The header of a journal found at the open.
-    std::array<char, headerSize> headerBytes {};
+    bool tooLong = false;
 };

@@ -1,8 +1,6 @@
 #include "tailsplice.h"
 
 #include "bytes.h"
-#include "fileaccess.h"
-#include "sceneio.h"
 
 namespace {
 
@@ -17,46 +15,29 @@ qint64 TailSplice::newCount() const
     return fragment ? fragmentSize : qint64(bytes.size());
 }
 
-std::vector<SceneJournal::Range> TailSplice::savedRanges(qint64 oldSize, qint64 oldLength) const
+SceneJournal::Plan TailSplice::plan(qint64 oldSize, qint64 oldLength) const
 {
-    std::vector<SceneJournal::Range> ranges;
-    for (const LengthField &field : fields)
-        ranges.push_back({field.offset, 4});
-    const qint64 delta = newCount() - (tail - text);
-    const qint64 end = qMin(oldSize, qMax(oldLength, oldLength + delta));
-    ranges.push_back({text, end - text});
-    return ranges;
-}
-
-qint64 TailSplice::sizeAfter(qint64 oldSize, qint64 oldLength) const
-{
-    return qMax(oldSize, oldLength - (tail - text) + newCount());
-}
-
-bool TailSplice::apply(FileAccess &files, std::FILE *scene, const QString &sceneName,
-                       const SceneJournal &journal, qint64 oldLength) const
-{
+    using Piece = SceneJournal::Piece;
+    SceneJournal::Plan plan;
     const qint64 count = newCount();
     const qint64 delta = count - (tail - text);
+    plan.oldSize = oldSize;
+    plan.oldLength = oldLength;
+    plan.newSize = qMax(oldSize, oldLength + delta);
     for (const LengthField &field : fields) {
-        const QByteArray value = bytes::u32Bytes(field.newValue);
-        if (!files.writeAt(scene, field.offset, value.constData(), 4, sceneName))
-            return false;
+        plan.ranges.push_back({field.offset, 4});
+        plan.pieces.push_back(Piece::literal(field.offset, bytes::u32Bytes(field.newValue)));
     }
-    if (fragment) {
-        if (!files.copyBlocks(fragment, tr("the fragment file"), 0, scene, sceneName, text, count))
-            return false;
-    } else if (!files.writeAt(scene, text, bytes.constData(), count, sceneName)) {
-        return false;
-    }
-    const qint64 tailInJournal = journal.savedAt(fields.size()) + (tail - text);
-    if (!files.copyBlocks(journal.file(), journal.fileName(), tailInJournal, scene, sceneName,
-                          text + count, oldLength - tail))
-        return false;
-    if (delta < 0 && fillFreed) {
-        const QByteArray filler(qsizetype(-delta), fillerByte);
-        if (!files.writeAt(scene, oldLength + delta, filler.constData(), filler.size(), sceneName))
-            return false;
-    }
-    return true;
+    const qint64 end = qMin(oldSize, qMax(oldLength, oldLength + delta));
+    plan.ranges.push_back({text, end - text});
+    if (fragment)
+        plan.pieces.push_back(Piece::copied(text, count, fragment, tr("the fragment file")));
+    else if (count > 0)
+        plan.pieces.push_back(Piece::literal(text, bytes));
+    if (oldLength > tail)
+        plan.pieces.push_back(Piece::saved(text + count, oldLength - tail,
+                                           quint32(fields.size()), tail - text));
+    if (delta < 0 && fillFreed)
+        plan.pieces.push_back(Piece::filler(oldLength + delta, -delta, fillerByte));
+    return plan;
 }

@@ -48,6 +48,8 @@ public:
 
     int calls = 0;
     int journalRemovedAt = 0;
+    // The call that marks the journal done: the write is complete from then.
+    int journalDoneAt = 0;
 
     std::FILE *open(const QByteArray &path, Mode mode) override
     {
@@ -63,6 +65,8 @@ public:
     bool write(std::FILE *file, const char *data, qint64 size) override
     {
         step();
+        if (counting && size == 8 && QByteArray(data, 8) == "VTEDJRN2")
+            journalDoneAt = calls;
         return SceneIo::write(file, data, size);
     }
     bool seek(std::FILE *file, qint64 pos) override { return step(), SceneIo::seek(file, pos); }
@@ -125,7 +129,8 @@ class NoNewFilesIo : public SceneIo
 public:
     std::FILE *open(const QByteArray &path, Mode mode) override
     {
-        return path.endsWith("-journal") && mode == Mode::New ? nullptr : SceneIo::open(path, mode);
+        return path.endsWith("-journal") && mode == Mode::Private ? nullptr
+                                                                  : SceneIo::open(path, mode);
     }
 };
 
@@ -215,6 +220,13 @@ bool committedJournal(const QString &path)
     return journal.open(QIODevice::ReadOnly) && journal.read(8) == QByteArray("VTEDJRN1");
 }
 
+// Committed, or marked done once the write was complete.
+bool journalLeft(const QString &path)
+{
+    QFile journal(path);
+    return journal.open(QIODevice::ReadOnly) && journal.read(7) == QByteArray("VTEDJRN");
+}
+
 } // namespace
 
 class tst_SceneCrash : public QObject
@@ -285,9 +297,11 @@ void tst_SceneCrash::killedAtEveryCall()
     const QByteArray encoded = QFile::encodeName(path);
     const QString journal = path + QStringLiteral("-journal");
 
-    // How many calls the write makes, and which one removes the journal.
+    // How many calls the write makes, and which ones mark the journal done
+    // and remove it.
     QVERIFY(writeFile(path, before));
     int calls = 0;
+    int doneAt = 0;
     int removedAt = 0;
     {
         DyingIo io;
@@ -296,11 +310,12 @@ void tst_SceneCrash::killedAtEveryCall()
         io.arm(0);
         QVERIFY2(write(model), qPrintable(model.errorString()));
         calls = io.calls;
+        doneAt = io.journalDoneAt;
         removedAt = io.journalRemovedAt;
     }
     const QByteArray after = readFile(path);
     QVERIFY(after != before);
-    QVERIFY(removedAt > 0);
+    QVERIFY(doneAt > 0 && removedAt > doneAt);
 
     int rolledBack = 0;
     for (int n = 1; n <= calls; ++n) {
@@ -312,8 +327,10 @@ void tst_SceneCrash::killedAtEveryCall()
 
         sceneedit reopened(encoded.constData());
         QVERIFY2(reopened.isOpen(), qPrintable(where + QStringLiteral(": ") + reopened.errorString()));
+        // Until the journal says the write is complete, the write is undone;
+        // from then on it is kept.
         QVERIFY2(reopened.rolledBack() == committed, qPrintable(where));
-        QVERIFY2(readFile(path) == (n > removedAt ? after : before), qPrintable(where));
+        QVERIFY2(readFile(path) == (n > doneAt ? after : before), qPrintable(where));
         QVERIFY2(!QFileInfo::exists(journal), qPrintable(where));
         // The file is whole again: it lists, and the same write succeeds.
         QVERIFY2(reopened.generate_defobj_list() && reopened.generate_sector_list(),
@@ -337,7 +354,7 @@ void tst_SceneCrash::foreignJournalIsRefused_data()
     // Not this editor's unfinished journal either: another file of that name
     // is no more to be removed than to be applied.
     QTest::newRow("zero bytes where a mark belongs") << "zeros" << "damaged";
-    QTest::newRow("scene file grew since") << "grow" << "bytes long";
+    QTest::newRow("scene file grew since") << "grow" << "changed since";
     QTest::newRow("a body length beyond any file") << "huge body" << "cut short";
 }
 
@@ -363,7 +380,7 @@ void tst_SceneCrash::foreignJournalIsRefused()
     }
     QVERIFY(writeFile(path, before));
     QCOMPARE(writeInChild(QFile::encodeName(path), rename, removedAt), diedOnPurpose);
-    QVERIFY(committedJournal(journal));
+    QVERIFY(journalLeft(journal));
 
     QString opened = path;
     QByteArray bytes = readFile(journal);
@@ -418,7 +435,7 @@ void tst_SceneCrash::journalLiesBesideTheFileItself()
     QFile::remove(link);
     QVERIFY(QFile::link(QStringLiteral("scene2.bin"), link));
     const Write rename = [](sceneedit &m) { return m.write_defobj_name(7, "Door_of_the_keep", 12); };
-    int removedAt = 0;
+    int doneAt = 0;
     {
         QVERIFY(writeFile(path, before));
         DyingIo io;
@@ -426,12 +443,12 @@ void tst_SceneCrash::journalLiesBesideTheFileItself()
         QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
         io.arm(0);
         QVERIFY(rename(model));
-        removedAt = io.journalRemovedAt;
+        doneAt = io.journalDoneAt;
     }
     const QStringList order[] = {{link, path}, {path, link}};
     for (const QStringList &names : order) {
         QVERIFY(writeFile(path, before));
-        QCOMPARE(writeInChild(QFile::encodeName(names[0]), rename, removedAt), diedOnPurpose);
+        QCOMPARE(writeInChild(QFile::encodeName(names[0]), rename, doneAt), diedOnPurpose);
         QVERIFY(committedJournal(path + QStringLiteral("-journal")));
         QVERIFY(!QFile::exists(link + QStringLiteral("-journal")));
         QVERIFY(readFile(path) != before);

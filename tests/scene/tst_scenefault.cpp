@@ -178,6 +178,15 @@ void tst_SceneFault::everyCallMayFail()
                 if (op >= ExportObject)
                     QVERIFY2(readFile(dir.filePath(QStringLiteral("out.vtr"))) == exported,
                              qPrintable(where));
+                // A journal that could not be removed says the change is
+                // complete: the next open keeps it and removes the journal.
+                if (QFile::exists(model.journalFile())) {
+                    sceneedit reopened(QFile::encodeName(path).constData());
+                    QVERIFY2(reopened.isOpen() && !reopened.rolledBack(),
+                             qPrintable(where + QLatin1String(": ") + reopened.errorString()));
+                    QVERIFY2(readFile(path) == success, qPrintable(where));
+                    QVERIFY2(!QFile::exists(model.journalFile()), qPrintable(where));
+                }
                 continue;
             }
             const QString error = model.errorString();

@@ -161,6 +161,48 @@ private:
     bool committed = false;
 };
 
+// Runs `atLock` once, when the model first asks for its exclusive lock,
+// before the lock is taken: another editor's whole write fits in there.
+class LockHookIo : public SceneIo
+{
+public:
+    std::function<void()> atLock;
+
+    bool tryLock(std::FILE *file, Lock kind) override
+    {
+        if (kind == Lock::Exclusive && atLock) {
+            const std::function<void()> once = std::move(atLock);
+            atLock = nullptr;
+            once();
+        }
+        return SceneIo::tryLock(file, kind);
+    }
+};
+
+// Another editor's hold on the file, through a stream of its own.
+class HeldLock
+{
+public:
+    HeldLock(const QString &path, SceneIo::Lock kind)
+        : stream(io.open(QFile::encodeName(path), SceneIo::Mode::Existing))
+    {
+        held = stream && io.tryLock(stream, kind);
+    }
+    ~HeldLock()
+    {
+        if (stream)
+            io.close(stream);
+    }
+    HeldLock(const HeldLock &) = delete;
+    HeldLock &operator=(const HeldLock &) = delete;
+
+    bool held = false;
+
+private:
+    SceneIo io;
+    std::FILE *stream;
+};
+
 // Runs `work` in a child process and returns its exit code, or -signal when
 // a signal ended it.
 int inChild(const std::function<int()> &work)
@@ -244,12 +286,21 @@ private slots:
     void writePastFileSizeLimit();
     void noJournalNoWrite();
     void liveWriteOfAnotherEditorIsLeftAlone();
+    void changedFileIsLeftAlone_data();
+    void changedFileIsLeftAlone();
+    void writeOfAnotherEditorAtTheLock_data();
+    void writeOfAnotherEditorAtTheLock();
+    void lockedFileIsNotTouched_data();
+    void lockedFileIsNotTouched();
 
 private:
     [[nodiscard]] QByteArray native(const QString &name) const
     {
         return QFile::encodeName(dir.filePath(name));
     }
+    // The calls after which the write, run on the file as it is now, has
+    // marked its journal done and has removed it.
+    static void countCalls(const QString &path, const Write &write, int &doneAt, int &removedAt);
 
     QTemporaryDir dir;
     Scene scene;
@@ -567,6 +618,218 @@ void tst_SceneCrash::liveWriteOfAnotherEditorIsLeftAlone()
     QVERIFY(third.generate_defobj_list() && third.generate_sector_list());
     QVERIFY(third.read_sector_standard(1));
     QCOMPARE(names, QStringList{QStringLiteral("Tower01_north_gate")});
+}
+
+void tst_SceneCrash::countCalls(const QString &path, const Write &write, int &doneAt,
+                                int &removedAt)
+{
+    const QByteArray now = readFile(path);
+    {
+        DyingIo io;
+        sceneedit model(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+        QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+        io.arm(0);
+        QVERIFY2(write(model), qPrintable(model.errorString()));
+        doneAt = io.journalDoneAt;
+        removedAt = io.journalRemovedAt;
+    }
+    QVERIFY(writeFile(path, now));
+}
+
+void tst_SceneCrash::changedFileIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("finished");
+    // The user puts yesterday's copy back, over the same file.
+    QTest::newRow("backup over a finished write") << "backup" << true;
+    QTest::newRow("backup over a cut-off write") << "backup" << false;
+    // A hard link: the other name has no journal beside it.
+    QTest::newRow("rename through another name") << "rename" << true;
+    QTest::newRow("placement through another name") << "placement" << true;
+    QTest::newRow("placement through another name after a cut-off write")
+            << "placement" << false;
+}
+
+// A journal left by a write that died is rolled back only over a file that
+// the write can have left. A file changed since then keeps every byte, and
+// so does its journal; the open says why.
+void tst_SceneCrash::changedFileIsLeftAlone()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, finished);
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    const QString journal = path + QStringLiteral("-journal");
+    const QString other = dir.filePath(QStringLiteral("other.bin"));
+    QFile::remove(journal);
+    QFile::remove(other);
+    QVERIFY(writeFile(path, before));
+
+    // A finished edit first: the backup does not have it.
+    {
+        sceneedit model(QFile::encodeName(path).constData());
+        QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+        QVERIFY(model.write_sector_name(1, "Tower01_north_gate", 11));
+    }
+    const Write rename = [](sceneedit &m) { return m.write_defobj_name(7, "Door_of_the_keep", 12); };
+    int doneAt = 0;
+    int removedAt = 0;
+    countCalls(path, rename, doneAt, removedAt);
+    QCOMPARE(writeInChild(QFile::encodeName(path), rename, finished ? removedAt : doneAt),
+             diedOnPurpose);
+    QVERIFY(journalLeft(journal));
+
+    if (change == QLatin1String("backup")) {
+        QVERIFY(writeFile(path, before));
+    } else {
+        QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData())
+                == 0);
+        sceneedit second(QFile::encodeName(other).constData());
+        QVERIFY2(second.isOpen(), qPrintable(second.errorString()));
+        QVERIFY(second.generate_defobj_list() && second.generate_sector_list());
+        const bool written = change == QLatin1String("rename")
+                                     ? second.write_sector_name(3, "Guard_of_the_gate", 11)
+                                     : second.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
+        QVERIFY2(written, qPrintable(second.errorString()));
+    }
+    const QByteArray sceneBefore = readFile(path);
+    const QByteArray journalBefore = readFile(journal);
+
+    sceneedit model(QFile::encodeName(path).constData());
+    QVERIFY(!model.isOpen());
+    QVERIFY(!model.rolledBack());
+    const QString message = model.errorString();
+    QVERIFY2(message.contains(journal) && message.contains(QStringLiteral("changed since"))
+                     && message.contains(QStringLiteral("move the journal away")),
+             qPrintable(message));
+    QCOMPARE(readFile(path), sceneBefore);
+    QCOMPARE(readFile(journal), journalBefore);
+    QFile::remove(journal);
+    QFile::remove(other);
+}
+
+void tst_SceneCrash::writeOfAnotherEditorAtTheLock_data()
+{
+    QTest::addColumn<Write>("write");
+    const QByteArray object = native(QStringLiteral("object.vtr"));
+    const QByteArray behaviour = native(QStringLiteral("behaviour.vtr"));
+    QTest::newRow("placement") << Write([](sceneedit &m) {
+        return m.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
+    });
+    QTest::newRow("object rename")
+            << Write([](sceneedit &m) { return m.write_sector_name(3, "Guard_of_the_gate", 12); });
+    QTest::newRow("definition rename")
+            << Write([](sceneedit &m) { return m.write_defobj_name(7, "Door_of_the_keep", 12); });
+    QTest::newRow("script")
+            << Write([](sceneedit &m) { return m.write_defobj_script(2, "End\r\n", 5 - 44); });
+    QTest::newRow("behaviour import") << Write([behaviour](sceneedit &m) {
+        return m.import_defobj_script_behavior(3, behaviour.constData());
+    });
+    QTest::newRow("object import")
+            << Write([object](sceneedit &m) { return m.import_sector_full(object.constData()); });
+}
+
+// A second editor writes the file in full at the moment the first one asks
+// for its lock. The first one's checks run under the lock, so they see the
+// change, and it writes nothing with the offsets it listed before.
+void tst_SceneCrash::writeOfAnotherEditorAtTheLock()
+{
+    QFETCH(Write, write);
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    QFile::remove(path + QStringLiteral("-journal"));
+    QVERIFY(writeFile(path, before));
+    LockHookIo io;
+    sceneedit first(QFile::encodeName(path).constData(), nullptr, nullptr, &io);
+    QVERIFY(first.generate_defobj_list() && first.generate_sector_list());
+    QByteArray theirs;
+    io.atLock = [&] {
+        sceneedit second(QFile::encodeName(path).constData());
+        QVERIFY(second.generate_defobj_list() && second.generate_sector_list());
+        QVERIFY(second.write_sector_name(1, "Tower01_north_gate", 11));
+        theirs = readFile(path);
+    };
+    QVERIFY(!write(first));
+    QVERIFY2(first.errorString().contains(QStringLiteral("another program")),
+             qPrintable(first.errorString()));
+    QVERIFY(!theirs.isEmpty());
+    QCOMPARE(readFile(path), theirs);
+    sceneedit third(QFile::encodeName(path).constData());
+    QVERIFY2(third.isOpen(), qPrintable(third.errorString()));
+    QVERIFY(third.generate_defobj_list() && third.generate_sector_list());
+}
+
+using Operation = std::function<bool(sceneedit &, const QByteArray &fragment)>;
+Q_DECLARE_METATYPE(Operation)
+
+void tst_SceneCrash::lockedFileIsNotTouched_data()
+{
+    QTest::addColumn<int>("held");
+    QTest::addColumn<Operation>("operation");
+    const int writing = int(SceneIo::Lock::Exclusive);
+    const int reading = int(SceneIo::Lock::Shared);
+    QTest::newRow("listing objects while another writes")
+            << writing << Operation([](sceneedit &m, const QByteArray &) {
+                   return m.generate_sector_list();
+               });
+    QTest::newRow("listing definitions while another writes")
+            << writing << Operation([](sceneedit &m, const QByteArray &) {
+                   return m.generate_defobj_list();
+               });
+    QTest::newRow("reading an object while another writes")
+            << writing << Operation([](sceneedit &m, const QByteArray &) {
+                   return m.read_sector_standard(3);
+               });
+    QTest::newRow("reading a script while another writes")
+            << writing << Operation([](sceneedit &m, const QByteArray &) {
+                   bool ok = false;
+                   m.read_defobj_script(2, &ok);
+                   return ok;
+               });
+    QTest::newRow("exporting while another writes")
+            << writing << Operation([](sceneedit &m, const QByteArray &fragment) {
+                   return m.export_defobj_full(7, fragment.constData());
+               });
+    QTest::newRow("renaming while another reads")
+            << reading << Operation([](sceneedit &m, const QByteArray &) {
+                   return m.write_sector_name(1, "Tower01_north_gate", 11);
+               });
+    QTest::newRow("placing while another reads")
+            << reading << Operation([](sceneedit &m, const QByteArray &) {
+                   return m.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
+               });
+}
+
+// While another editor writes, nothing is read that it may be moving, and
+// while another reads, nothing is written under it: the operation is refused
+// as busy, and neither the file nor a fragment is touched.
+void tst_SceneCrash::lockedFileIsNotTouched()
+{
+    QFETCH(int, held);
+    QFETCH(Operation, operation);
+    const QString path = dir.filePath(QStringLiteral("scene2.bin"));
+    const QString fragment = dir.filePath(QStringLiteral("busy.vtr"));
+    QFile::remove(path + QStringLiteral("-journal"));
+    QFile::remove(fragment);
+    QVERIFY(writeFile(path, before));
+    sceneedit model(QFile::encodeName(path).constData());
+    QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
+    {
+        const HeldLock other(path, SceneIo::Lock(held));
+        QVERIFY(other.held);
+        QVERIFY(!operation(model, QFile::encodeName(fragment)));
+        QVERIFY2(model.errorString().contains(QStringLiteral("Another editor is writing")),
+                 qPrintable(model.errorString()));
+        if (SceneIo::Lock(held) == SceneIo::Lock::Exclusive) {
+            sceneedit opened(QFile::encodeName(path).constData());
+            QVERIFY(!opened.isOpen());
+            QVERIFY2(opened.errorString().contains(QStringLiteral("Another editor is writing")),
+                     qPrintable(opened.errorString()));
+        }
+    }
+    QCOMPARE(readFile(path), before);
+    QVERIFY(!QFile::exists(fragment));
+    QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+    // Once the other editor is done, the same operation goes through.
+    QVERIFY2(operation(model, QFile::encodeName(fragment)), qPrintable(model.errorString()));
 }
 
 QTEST_GUILESS_MAIN(tst_SceneCrash)

@@ -643,6 +643,9 @@ void tst_SceneCrash::changedFileIsLeftAlone_data()
     // The user puts yesterday's copy back, over the same file.
     QTest::newRow("backup over a finished write") << "backup" << true;
     QTest::newRow("backup over a cut-off write") << "backup" << false;
+    // The copy differs only within the bytes the interrupted write saved.
+    QTest::newRow("backup differing where the write wrote, finished") << "inside" << true;
+    QTest::newRow("backup differing where the write wrote, cut off") << "inside" << false;
     // A hard link: the other name has no journal beside it.
     QTest::newRow("rename through another name") << "rename" << true;
     QTest::newRow("placement through another name") << "placement" << true;
@@ -664,13 +667,21 @@ void tst_SceneCrash::changedFileIsLeftAlone()
     QFile::remove(other);
     QVERIFY(writeFile(path, before));
 
-    // A finished edit first: the backup does not have it.
+    // A finished edit first: the backup does not have it. Inside: a script
+    // of the same length behind the entry that the interrupted write renames.
+    const bool inside = change == QLatin1String("inside");
     {
         sceneedit model(QFile::encodeName(path).constData());
         QVERIFY(model.generate_defobj_list() && model.generate_sector_list());
-        QVERIFY(model.write_sector_name(1, "Tower01_north_gate", 11));
+        QVERIFY(inside ? model.write_defobj_script(6, "Run\r\n", 0)
+                       : model.write_sector_name(1, "Tower01_north_gate", 11));
     }
-    const Write rename = [](sceneedit &m) { return m.write_defobj_name(7, "Door_of_the_keep", 12); };
+    const Write rename = inside ? Write([](sceneedit &m) {
+        return m.write_defobj_name(2, "StartScript_of_the_keep", 12);
+    })
+                                : Write([](sceneedit &m) {
+                                      return m.write_defobj_name(7, "Door_of_the_keep", 12);
+                                  });
     int doneAt = 0;
     int removedAt = 0;
     countCalls(path, rename, doneAt, removedAt);
@@ -678,7 +689,7 @@ void tst_SceneCrash::changedFileIsLeftAlone()
              diedOnPurpose);
     QVERIFY(journalLeft(journal));
 
-    if (change == QLatin1String("backup")) {
+    if (change == QLatin1String("backup") || inside) {
         QVERIFY(writeFile(path, before));
     } else {
         QVERIFY(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData())
@@ -716,7 +727,7 @@ void tst_SceneCrash::writeOfAnotherEditorAtTheLock_data()
         return m.write_sector_standard(3, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10);
     });
     QTest::newRow("object rename")
-            << Write([](sceneedit &m) { return m.write_sector_name(3, "Guard_of_the_gate", 12); });
+            << Write([](sceneedit &m) { return m.write_sector_name(3, "Guard_of_the_gate", 11); });
     QTest::newRow("definition rename")
             << Write([](sceneedit &m) { return m.write_defobj_name(7, "Door_of_the_keep", 12); });
     QTest::newRow("script")

@@ -16,7 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <functional>
 
 #include <sys/resource.h>
@@ -547,7 +549,10 @@ void tst_SceneCrash::writePastFileSizeLimit()
             return childBroken;
         if (write(model))
             return writeDone;
-        return model.errorString().isEmpty() ? childBroken : writeFailed;
+        // The message says what the system said.
+        return model.errorString().contains(QString::fromLocal8Bit(std::strerror(EFBIG)))
+                       ? writeFailed
+                       : childBroken;
     });
     QCOMPARE(code, writeFailed);
     QVERIFY(readFile(path) == before);

@@ -1074,10 +1074,6 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
         <translation>Ermitteln der Identität von</translation>
     </message>
     <message>
-        <source>Emptying</source>
-        <translation>Leeren von</translation>
-    </message>
-    <message>
         <source>%1 failed: definition &quot;%2&quot; is of type %3, which carries no script; nothing was written.</source>
         <translation>%1 fehlgeschlagen: Die Definition &quot;%2&quot; hat den Typ %3, der kein Skript enthält; es wurde nichts geschrieben.</translation>
     </message>
@@ -1198,24 +1194,12 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
         <translation>Suchen des Journals</translation>
     </message>
     <message>
-        <source>it is no plain file</source>
-        <translation>es ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
         <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
         <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; enthält möglicherweise die Rücknahme einer unterbrochenen Änderung, kann aber nicht gelesen werden.</translation>
     </message>
     <message>
-        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
-        <translation>Das Journal &quot;%2&quot; neben &quot;%1&quot; gehört zu einer Änderung, die nie begonnen hat, konnte aber nicht entfernt werden. Entfernen Sie es und öffnen Sie die Datei erneut.</translation>
-    </message>
-    <message>
         <source>it was written for another file (a copy, or an earlier file of this name)</source>
         <translation>es wurde für eine andere Datei geschrieben (eine Kopie oder eine frühere Datei dieses Namens)</translation>
-    </message>
-    <message>
-        <source>the scene file is %1 bytes long, which the interrupted edit cannot have left (it saved a file of %2 bytes)</source>
-        <translation>die Szenendatei ist %1 Bytes lang, was die unterbrochene Änderung nicht hinterlassen haben kann (sie hat eine Datei von %2 Bytes gesichert)</translation>
     </message>
     <message>
         <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
@@ -1224,6 +1208,54 @@ Möchten Sie sie übernehmen, bevor das Fenster die andere Definition dieses Nam
     <message>
         <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
         <translation>Eine unterbrochene Änderung an &quot;%1&quot; wurde rückgängig gemacht, aber ihr Journal &quot;%2&quot; konnte nicht entfernt werden. Entfernen Sie es und öffnen Sie die Datei erneut.</translation>
+    </message>
+    <message>
+        <source>it was written by an earlier version of this editor, which did not record enough to check the file against it</source>
+        <translation>es wurde von einer früheren Version dieses Editors geschrieben, die nicht genug festhielt, um die Datei daran zu prüfen</translation>
+    </message>
+    <message>
+        <source>The journal that every edit of &quot;%1&quot; keeps beside it would be named &quot;%2&quot;, which is longer than the system allows. Give the scene file a shorter name to edit it.</source>
+        <translation>Das Journal, das jede Änderung von &quot;%1&quot; daneben anlegt, hieße &quot;%2&quot;; dieser Name ist länger, als das System erlaubt. Geben Sie der Szenendatei einen kürzeren Namen, um sie zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>a symbolic link to &quot;%1&quot;</source>
+        <translation>eine symbolische Verknüpfung auf &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>einen Ordner</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>einen Socket</translation>
+    </message>
+    <message>
+        <source>something that is no plain file</source>
+        <translation>etwas, das keine gewöhnliche Datei ist</translation>
+    </message>
+    <message>
+        <source>The journal of &quot;%1&quot; must be a plain file named &quot;%2&quot;, but that name is taken by %3. Move it away or rename it, then try again.</source>
+        <translation>Das Journal von &quot;%1&quot; muss eine gewöhnliche Datei namens &quot;%2&quot; sein, doch diesen Namen belegt %3. Verschieben oder benennen Sie es um, und versuchen Sie es dann erneut.</translation>
+    </message>
+    <message>
+        <source>The journal of &quot;%1&quot; must be a plain file named &quot;%2&quot;, but that name is taken by %3. Move it away or rename it, then open the file again.</source>
+        <translation>Das Journal von &quot;%1&quot; muss eine gewöhnliche Datei namens &quot;%2&quot; sein, doch diesen Namen belegt %3. Verschieben oder benennen Sie es um, und öffnen Sie die Datei dann erneut.</translation>
+    </message>
+    <message>
+        <source>the scene file has changed since that edit was cut off (another program or another editor wrote it, or a copy was put in its place)</source>
+        <translation>die Szenendatei hat sich geändert, seit diese Änderung abbrach (ein anderes Programm oder ein anderer Editor hat sie geschrieben, oder eine Kopie wurde an ihre Stelle gesetzt)</translation>
+    </message>
+    <message>
+        <source>An edit of &quot;%1&quot; had been written completely, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
+        <translation>Eine Änderung von &quot;%1&quot; war vollständig geschrieben, doch ihr Journal &quot;%2&quot; konnte nicht entfernt werden. Entfernen Sie es, und öffnen Sie die Datei erneut.</translation>
     </message>
 </context>
 </TS>

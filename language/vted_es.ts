@@ -1074,10 +1074,6 @@ Do you want to apply them before the window shows the other definition of this n
         <translation>La identificación de</translation>
     </message>
     <message>
-        <source>Emptying</source>
-        <translation>El vaciado de</translation>
-    </message>
-    <message>
         <source>%1 failed: definition &quot;%2&quot; is of type %3, which carries no script; nothing was written.</source>
         <translation>%1 ha fallado: la definición &quot;%2&quot; es del tipo %3, que no contiene ningún script; no se escribió nada.</translation>
     </message>
@@ -1198,24 +1194,12 @@ Do you want to apply them before the window shows the other definition of this n
         <translation>La búsqueda del diario</translation>
     </message>
     <message>
-        <source>it is no plain file</source>
-        <translation>no es un archivo normal</translation>
-    </message>
-    <message>
         <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
         <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; puede contener la anulación de una modificación interrumpida, pero no se puede leer.</translation>
     </message>
     <message>
-        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
-        <translation>El diario &quot;%2&quot; junto a &quot;%1&quot; pertenece a una modificación que nunca empezó, pero no se ha podido eliminar. Elimínelo y vuelva a abrir el archivo.</translation>
-    </message>
-    <message>
         <source>it was written for another file (a copy, or an earlier file of this name)</source>
         <translation>se escribió para otro archivo (una copia, o un archivo anterior con este nombre)</translation>
-    </message>
-    <message>
-        <source>the scene file is %1 bytes long, which the interrupted edit cannot have left (it saved a file of %2 bytes)</source>
-        <translation>el archivo de escena tiene %1 bytes, lo que la modificación interrumpida no puede haber dejado (guardó un archivo de %2 bytes)</translation>
     </message>
     <message>
         <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
@@ -1224,6 +1208,54 @@ Do you want to apply them before the window shows the other definition of this n
     <message>
         <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
         <translation>Se ha deshecho una modificación interrumpida de &quot;%1&quot;, pero no se ha podido eliminar su diario &quot;%2&quot;. Elimínelo y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>it was written by an earlier version of this editor, which did not record enough to check the file against it</source>
+        <translation>lo escribió una versión anterior de este editor, que no guardaba lo suficiente para comprobar el archivo</translation>
+    </message>
+    <message>
+        <source>The journal that every edit of &quot;%1&quot; keeps beside it would be named &quot;%2&quot;, which is longer than the system allows. Give the scene file a shorter name to edit it.</source>
+        <translation>El diario que cada cambio de &quot;%1&quot; guarda a su lado se llamaría &quot;%2&quot;, un nombre más largo de lo que el sistema permite. Dé un nombre más corto al archivo de escena para editarlo.</translation>
+    </message>
+    <message>
+        <source>a symbolic link to &quot;%1&quot;</source>
+        <translation>un enlace simbólico a &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something that is no plain file</source>
+        <translation>algo que no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The journal of &quot;%1&quot; must be a plain file named &quot;%2&quot;, but that name is taken by %3. Move it away or rename it, then try again.</source>
+        <translation>El diario de &quot;%1&quot; debe ser un archivo normal llamado &quot;%2&quot;, pero ese nombre lo ocupa %3. Muévalo o cámbiele el nombre y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The journal of &quot;%1&quot; must be a plain file named &quot;%2&quot;, but that name is taken by %3. Move it away or rename it, then open the file again.</source>
+        <translation>El diario de &quot;%1&quot; debe ser un archivo normal llamado &quot;%2&quot;, pero ese nombre lo ocupa %3. Muévalo o cámbiele el nombre y vuelva a abrir el archivo.</translation>
+    </message>
+    <message>
+        <source>the scene file has changed since that edit was cut off (another program or another editor wrote it, or a copy was put in its place)</source>
+        <translation>el archivo de escena ha cambiado desde que se interrumpió ese cambio (otro programa u otro editor lo escribió, o se puso una copia en su lugar)</translation>
+    </message>
+    <message>
+        <source>An edit of &quot;%1&quot; had been written completely, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
+        <translation>Un cambio de &quot;%1&quot; se había escrito por completo, pero su diario &quot;%2&quot; no se pudo eliminar. Elimínelo y vuelva a abrir el archivo.</translation>
     </message>
 </context>
 </TS>

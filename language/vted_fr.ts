@@ -1074,10 +1074,6 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
         <translation>L&apos;identification de</translation>
     </message>
     <message>
-        <source>Emptying</source>
-        <translation>Le vidage de</translation>
-    </message>
-    <message>
         <source>%1 failed: definition &quot;%2&quot; is of type %3, which carries no script; nothing was written.</source>
         <translation>%1 a échoué&#xa0;: la définition &quot;%2&quot; est du type %3, qui ne contient pas de script&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
@@ -1198,24 +1194,12 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
         <translation>La recherche du journal</translation>
     </message>
     <message>
-        <source>it is no plain file</source>
-        <translation>ce n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
         <source>The journal &quot;%2&quot; beside &quot;%1&quot; may hold the undo of an interrupted edit, but it cannot be read.</source>
         <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; contient peut-être l&apos;annulation d&apos;une modification interrompue, mais il ne peut pas être lu.</translation>
     </message>
     <message>
-        <source>The journal &quot;%2&quot; beside &quot;%1&quot; belongs to an edit that never began, but it could not be removed. Remove it and open the file again.</source>
-        <translation>Le journal &quot;%2&quot; à côté de &quot;%1&quot; appartient à une modification qui n&apos;a jamais commencé, mais il n&apos;a pas pu être supprimé. Supprimez-le et rouvrez le fichier.</translation>
-    </message>
-    <message>
         <source>it was written for another file (a copy, or an earlier file of this name)</source>
         <translation>il a été écrit pour un autre fichier (une copie, ou un fichier antérieur du même nom)</translation>
-    </message>
-    <message>
-        <source>the scene file is %1 bytes long, which the interrupted edit cannot have left (it saved a file of %2 bytes)</source>
-        <translation>le fichier de scène fait %1 octets, ce que la modification interrompue ne peut pas avoir laissé (elle a sauvegardé un fichier de %2 octets)</translation>
     </message>
     <message>
         <source>An interrupted edit of &quot;%1&quot; could not be undone: %2 Its journal &quot;%3&quot; was kept; open the file again to retry.</source>
@@ -1224,6 +1208,54 @@ Voulez-vous les appliquer avant que la fenêtre n&apos;affiche l&apos;autre déf
     <message>
         <source>An interrupted edit of &quot;%1&quot; was undone, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
         <translation>Une modification interrompue de &quot;%1&quot; a été annulée, mais son journal &quot;%2&quot; n&apos;a pas pu être supprimé. Supprimez-le et rouvrez le fichier.</translation>
+    </message>
+    <message>
+        <source>it was written by an earlier version of this editor, which did not record enough to check the file against it</source>
+        <translation>il a été écrit par une version antérieure de cet éditeur, qui n&apos;en notait pas assez pour vérifier le fichier</translation>
+    </message>
+    <message>
+        <source>The journal that every edit of &quot;%1&quot; keeps beside it would be named &quot;%2&quot;, which is longer than the system allows. Give the scene file a shorter name to edit it.</source>
+        <translation>Le journal que chaque modification de &quot;%1&quot; tient à côté s&apos;appellerait &quot;%2&quot;, un nom plus long que ce que le système permet. Donnez un nom plus court au fichier de scène pour le modifier.</translation>
+    </message>
+    <message>
+        <source>a symbolic link to &quot;%1&quot;</source>
+        <translation>un lien symbolique vers &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a named pipe</source>
+        <translation>un tube nommé</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something that is no plain file</source>
+        <translation>quelque chose qui n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The journal of &quot;%1&quot; must be a plain file named &quot;%2&quot;, but that name is taken by %3. Move it away or rename it, then try again.</source>
+        <translation>Le journal de &quot;%1&quot; doit être un fichier ordinaire nommé &quot;%2&quot;, mais ce nom est pris par %3. Déplacez-le ou renommez-le, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>The journal of &quot;%1&quot; must be a plain file named &quot;%2&quot;, but that name is taken by %3. Move it away or rename it, then open the file again.</source>
+        <translation>Le journal de &quot;%1&quot; doit être un fichier ordinaire nommé &quot;%2&quot;, mais ce nom est pris par %3. Déplacez-le ou renommez-le, puis rouvrez le fichier.</translation>
+    </message>
+    <message>
+        <source>the scene file has changed since that edit was cut off (another program or another editor wrote it, or a copy was put in its place)</source>
+        <translation>le fichier de scène a changé depuis l&apos;interruption de cette modification (un autre programme ou un autre éditeur l&apos;a écrit, ou une copie a été mise à sa place)</translation>
+    </message>
+    <message>
+        <source>An edit of &quot;%1&quot; had been written completely, but its journal &quot;%2&quot; could not be removed. Remove it and open the file again.</source>
+        <translation>Une modification de &quot;%1&quot; avait été entièrement écrite, mais son journal &quot;%2&quot; n&apos;a pas pu être supprimé. Supprimez-le puis rouvrez le fichier.</translation>
     </message>
 </context>
 </TS>

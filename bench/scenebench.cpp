@@ -7,6 +7,9 @@
 //     the same run; the counters "vs_copy" and "vs_cp" are rename time / copy
 //     time. The rename writes the moving tail into its journal and waits for
 //     the disk twice (fsync:1); fsync:0 shows the same without the waits;
+//   - writing the placement of an object in the middle of the same files,
+//     with and without the waits, and how much of the file one such write
+//     reads (counter "read_KiB");
 //   - peak resident memory of each benchmark (counter "peak_MiB"), which
 //     should stay far below the file's size.
 // The files are written record by record, never held whole in memory, so that
@@ -330,6 +333,73 @@ BENCHMARK(BM_RenameFirstObject)
     ->ArgNames({"MiB", "fsync"})
     ->ArgsProduct({{1, 16, 64}, {1, 0}})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Counts the bytes a write reads through the seam; waits for the disk only
+// when asked to.
+class CountingIo : public SceneIo
+{
+public:
+    explicit CountingIo(bool waits) : wait(waits) {}
+    qint64 bytesRead = 0;
+
+    qint64 read(std::FILE *file, char *data, qint64 size) override
+    {
+        const qint64 got = SceneIo::read(file, data, size);
+        bytesRead += qMax<qint64>(got, 0);
+        return got;
+    }
+    bool sync(std::FILE *file) override { return wait ? SceneIo::sync(file) : flush(file); }
+    bool syncFolder(const QByteArray &path) override
+    {
+        return !wait || SceneIo::syncFolder(path);
+    }
+
+private:
+    bool wait;
+};
+
+// Writes the placement of an object in the middle of the file: 52 bytes
+// change, and neither the journal nor its checks may read the file whole
+// (counter "read_KiB": what one write reads).
+void BM_PlacementWrite(benchmark::State &state)
+{
+    const qint64 mib = state.range(0);
+    CountingIo io(state.range(1) != 0);
+    const QString path = sceneFor("rename" + std::to_string(mib),
+                                  Shape{0, 0, mib * 1024 * 1024 * 4 / 5, mib * 1024 * 1024});
+    const QByteArray encoded = QFile::encodeName(path);
+    sceneedit model(encoded.constData(), nullptr, nullptr, &io);
+    openOrFail(state, model);
+    int objects = 0;
+    QObject::connect(&model, &sceneedit::defObjChanged, &model,
+                     [&objects](int index, char *, long, int listKind, char *, const QString &) {
+                         if (listKind == 0)
+                             objects = qMax(objects, index);
+                     });
+    if (!model.generate_defobj_list() || !model.generate_sector_list())
+        state.SkipWithError(qPrintable(model.errorString()));
+    const int middle = qMax(1, objects / 2);
+    qint64 read = 0;
+    float x = 0;
+    for (auto _ : state) {
+        io.bytesRead = 0;
+        x += 1;
+        const auto start = Clock::now();
+        const bool written = model.write_sector_standard(middle, x, 1, 2, 0, 0, 0, 1, 1, 1, 1);
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+        read += io.bytesRead;
+        if (!written) {
+            state.SkipWithError(qPrintable(model.errorString()));
+            break;
+        }
+    }
+    state.counters["file_MiB"] = double(QFile(path).size()) / (1024 * 1024);
+    state.counters["read_KiB"] = double(read) / 1024 / double(qMax<qint64>(state.iterations(), 1));
+}
+BENCHMARK(BM_PlacementWrite)
+    ->ArgNames({"MiB", "fsync"})
+    ->ArgsProduct({{1, 16, 64}, {1, 0}})
+    ->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

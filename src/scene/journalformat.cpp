@@ -32,7 +32,7 @@ constexpr CrcTables tables = crcTables();
 // The sample: this many windows of this size, spread over the file; a file
 // no longer than all of them together is taken whole.
 constexpr qint64 sampleWindows = 16;
-constexpr qint64 sampleWindow = 64 * 1024;
+constexpr qint64 sampleWindow = 4 * 1024;
 
 } // namespace
 

@@ -201,21 +201,21 @@ bool JournalReader::piecesFit()
     return covered == content.newSize;
 }
 
-bool JournalReader::sampleMatches(bool &same)
+bool JournalReader::sampleCrc(FileAccess &files, std::FILE *scene, const QString &sceneName,
+                              const Plan &plan, quint32 &crc)
 {
-    quint32 crc = 0;
+    crc = 0;
     QByteArray buffer;
-    for (const Stretch &stretch : sampleStretches(content.oldSize, content.ranges)) {
+    for (const Stretch &stretch : sampleStretches(plan.oldSize, plan.ranges)) {
         for (qint64 done = 0; done < stretch.length;) {
             const qint64 n = qMin(block, stretch.length - done);
             buffer.resize(qsizetype(n));
-            if (!files.readAt(sceneFile, stretch.offset + done, buffer.data(), n, sceneName))
+            if (!files.readAt(scene, stretch.offset + done, buffer.data(), n, sceneName))
                 return false;
             crc = crc32(crc, buffer.constData(), n);
             done += n;
         }
     }
-    same = crc == sample;
     return true;
 }
 
@@ -308,10 +308,10 @@ JournalReader::Outcome JournalReader::classify(State &state)
     // The write never makes the file shorter, nor longer than it says.
     if (now < content.oldSize || now > content.newSize)
         return Outcome::Ok;
-    bool same = false;
-    if (!sampleMatches(same))
+    quint32 untouched = 0;
+    if (!sampleCrc(files, sceneFile, sceneName, content, untouched))
         return Outcome::Failed;
-    if (!same)
+    if (untouched != sample)
         return Outcome::Ok;
     bool reachable = true;
     bool after = finished && now == content.newSize;

@@ -53,12 +53,16 @@ public:
     // Compares the scene file with the file before and after the write.
     Outcome classify(State &state);
 
+    // The checksum of the sample of the bytes that the write of `plan`
+    // leaves alone, as the scene file holds them now.
+    static bool sampleCrc(FileAccess &files, std::FILE *scene, const QString &sceneName,
+                          const journal::Plan &plan, quint32 &crc);
+
 private:
     bool refuse(const QString &reason);
     Outcome readHeader(qint64 size);
     Outcome readBody(qint64 size);
     bool piecesFit();
-    bool sampleMatches(bool &same);
     bool compare(qint64 from, qint64 to, qint64 now, bool &reachable, bool &after);
     bool postBytes(qint64 at, qint64 count, char *out);
 

@@ -231,23 +231,6 @@ bool SceneJournal::savePiece(Piece &piece, qint64 at, quint32 &crc)
     return true;
 }
 
-bool SceneJournal::sampleCrc(quint32 &crc)
-{
-    crc = 0;
-    QByteArray buffer;
-    for (const Stretch &stretch : sampleStretches(plan.oldSize, plan.ranges)) {
-        for (qint64 done = 0; done < stretch.length;) {
-            const qint64 n = qMin(block, stretch.length - done);
-            buffer.resize(qsizetype(n));
-            if (!files.readAt(sceneFile, stretch.offset + done, buffer.data(), n, sceneName))
-                return false;
-            crc = crc32(crc, buffer.constData(), n);
-            done += n;
-        }
-    }
-    return true;
-}
-
 bool SceneJournal::begin(const FileIdentity &scene, const Plan &plan_)
 {
     SceneIo *io = files.io();
@@ -274,7 +257,7 @@ bool SceneJournal::begin(const FileIdentity &scene, const Plan &plan_)
         at += pieceHeader + (piece.kind == Piece::Kind::Literal ? piece.length : 0);
     }
     quint32 sample = 0;
-    ok = ok && sampleCrc(sample);
+    ok = ok && JournalReader::sampleCrc(files, sceneFile, sceneName, plan, sample);
     if (!ok) {
         abandon();
         return false;

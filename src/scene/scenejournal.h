@@ -91,7 +91,6 @@ private:
     Found failRecovery(const QString &text);
     bool saveRange(const Range &range, quint32 &crc);
     bool savePiece(Piece &piece, qint64 at, quint32 &crc);
-    bool sampleCrc(quint32 &crc);
     void abandon();
     void closeStream();
 

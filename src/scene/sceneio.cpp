@@ -1,5 +1,6 @@
 #include "sceneio.h"
 
+#include <atomic>
 #include <cerrno>
 
 #include <sys/stat.h>
@@ -68,6 +69,8 @@ bool SceneIo::sync(std::FILE *file)
 {
     if (std::fflush(file) != 0)
         return false;
+    if (!durable())
+        return true;
 #ifdef _WIN32
     return _commit(fileno(file)) == 0;
 #else
@@ -87,7 +90,7 @@ bool SceneIo::syncFolder(const QByteArray &path)
         return false;
     // Some file systems cannot sync a folder at all; their names are as safe
     // as they will ever be.
-    const bool synced = fsync(folder) == 0 || errno == EINVAL;
+    const bool synced = !durable() || fsync(folder) == 0 || errno == EINVAL;
     ::close(folder);
     return synced;
 #endif
@@ -262,4 +265,20 @@ bool SceneIo::identify(const QByteArray &path, FileIdentity &identity)
     }
     identity = identityOf(info);
     return true;
+}
+
+namespace {
+
+std::atomic<bool> durableFlushes{true};
+
+} // namespace
+
+void SceneIo::setDurable(bool on)
+{
+    durableFlushes.store(on, std::memory_order_relaxed);
+}
+
+bool SceneIo::durable()
+{
+    return durableFlushes.load(std::memory_order_relaxed);
 }

@@ -24,6 +24,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -266,28 +267,20 @@ double cpSeconds(const QString &from, const QString &to)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The real files, but a sync only flushes: what the journal costs without
-// waiting for the disk.
-class NoWaitIo : public SceneIo
-{
-public:
-    bool sync(std::FILE *file) override { return flush(file); }
-    bool syncFolder(const QByteArray &) override { return true; }
-};
-
 // Renames the first object, one byte longer each time: the whole rest of the
 // file moves. Timed by hand so that the walks that a rename needs before it
 // (and the copy run beside it) stay out of the figure.
 void BM_RenameFirstObject(benchmark::State &state)
 {
     const qint64 mib = state.range(0);
-    NoWaitIo noWait;
-    SceneIo *const io = state.range(1) ? nullptr : &noWait;
+    // Without the waits: the real files, but what the journal costs on its own.
+    SceneIo::setDurable(state.range(1) != 0);
+    const auto durableAgain = qScopeGuard([] { SceneIo::setDurable(true); });
     const QString path = sceneFor("rename" + std::to_string(mib),
                                   Shape{0, 0, mib * 1024 * 1024 * 4 / 5, mib * 1024 * 1024});
     const QString copyPath = folder().filePath(QStringLiteral("copy.bin"));
     const QByteArray encoded = QFile::encodeName(path);
-    sceneedit model(encoded.constData(), nullptr, nullptr, io);
+    sceneedit model(encoded.constData());
     openOrFail(state, model);
 
     // The file outlives one run of the benchmark, so the name is read back

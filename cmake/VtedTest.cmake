@@ -5,12 +5,41 @@
 # as several tests, each with a share of the rows (SHARDS).
 set(VTED_TEST_TIMEOUT 45)
 
+# Whether a program linked to the given libraries links the scene model,
+# directly or through another library of this tree.
+function(vted_links_scene result)
+  set(pending ${ARGN})
+  set(seen)
+  while(pending)
+    list(POP_FRONT pending lib)
+    if(lib STREQUAL "scene")
+      set(${result} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT TARGET ${lib} OR lib IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${lib})
+    get_target_property(imported ${lib} IMPORTED)
+    if(NOT imported)
+      get_target_property(links ${lib} LINK_LIBRARIES)
+      if(links)
+        list(APPEND pending ${links})
+      endif()
+    endif()
+  endwhile()
+  set(${result} FALSE PARENT_SCOPE)
+endfunction()
+
 # Every test program gets a folder of its own as working directory, home and
 # settings location, so that tests running in parallel never share a settings
 # file or work files, and none of them touches the user's or the source tree's.
+# A program that links the scene model does not wait for the disk on its
+# flushes (see the generated environment).
 function(vted_add_test name)
   cmake_parse_arguments(ARG "" "SHARDS" "SOURCES;LIBS" ${ARGN})
   set(home "${CMAKE_BINARY_DIR}/testhome/${name}")
+  vted_links_scene(VTED_LINKS_SCENE ${ARG_LIBS})
   set(environment "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cpp")
   configure_file("${PROJECT_SOURCE_DIR}/cmake/testenvironment.cpp.in" "${environment}" @ONLY)
   add_executable(${name} ${ARG_SOURCES} "${environment}")

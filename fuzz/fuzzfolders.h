@@ -4,6 +4,7 @@
 // and inside it the work folder where the models make theirs, so that a
 // model that leaves its work files behind is caught at once.
 
+#include "sceneio.h"
 #include "scenelisting.h"
 
 #include <QByteArray>
@@ -32,6 +33,9 @@ inline void setUpFuzzFolders(int *argc, char ***argv)
     if (!QDir().mkpath(fuzzWorkFolder()))
         fuzzFailure("no work folder");
     qputenv("TMPDIR", QFile::encodeName(fuzzWorkFolder()));
+    // The targets look for wrong bytes and crashes, which a flush cannot
+    // change; waiting for the disk on every edit would only cost runs.
+    SceneIo::setDurable(false);
 }
 
 inline void checkWorkFolderEmpty()

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 
@@ -90,6 +91,8 @@ bool SceneIo::sync(std::FILE *file)
 {
     if (std::fflush(file) != 0)
         return false;
+    if (!durable())
+        return true;
 #ifdef _WIN32
     return _commit(fileno(file)) == 0;
 #else
@@ -109,7 +112,7 @@ bool SceneIo::syncFolder(const QByteArray &path)
         return false;
     // Some file systems cannot sync a folder at all; their names are as safe
     // as they will ever be.
-    const bool synced = fsync(folder) == 0 || errno == EINVAL;
+    const bool synced = !durable() || fsync(folder) == 0 || errno == EINVAL;
     const int code = errno;
     ::close(folder);
     errno = code;
@@ -303,4 +306,20 @@ bool SceneIo::identify(const QByteArray &path, FileIdentity &identity)
     }
     identity = identityOf(info);
     return true;
+}
+
+namespace {
+
+std::atomic<bool> durableFlushes{true};
+
+} // namespace
+
+void SceneIo::setDurable(bool on)
+{
+    durableFlushes.store(on, std::memory_order_relaxed);
+}
+
+bool SceneIo::durable()
+{
+    return durableFlushes.load(std::memory_order_relaxed);
 }

@@ -103,4 +103,14 @@ public:
     // left on device"); empty where the system gave no reason. A seam that
     // makes a call fail on its own sets errno as the system would.
     [[nodiscard]] static QString reason(int code);
+
+    // Whether sync and syncFolder wait for the disk; on unless turned off.
+    // Tests and fuzz targets that do not test durability turn it off for the
+    // whole program, as databases let their own tests turn off syncing:
+    // thousands of edits that each wait for the disk twice spend their time
+    // waiting, not testing, and on a busy machine run into the time limit.
+    // The calls themselves still come, so that a subclass counts and fails
+    // exactly the same calls either way; only the system's flush is left out.
+    static void setDurable(bool on);
+    [[nodiscard]] static bool durable();
 };

@@ -259,8 +259,14 @@ bool JournalReader::compare(qint64 from, qint64 to, qint64 now, bool &reachable,
     QByteArray before;
     QByteArray post;
     QByteArray file;
-    for (qint64 at = from; at < to && (finished ? after : reachable);) {
-        const qint64 n = qMin(block, to - at);
+    // Behind the file's end there is nothing to compare: a file that stops
+    // short is merely not the finished one. The sizes come from the journal,
+    // and must not decide how long this runs.
+    if (now < to)
+        after = false;
+    const qint64 end = qMax(from, qMin(to, now));
+    for (qint64 at = from; at < end && (finished ? after : reachable);) {
+        const qint64 n = qMin(block, end - at);
         before.fill('\0', qsizetype(n));
         if (at < oldSize) {
             // A stretch below the old end lies within one range.

@@ -102,6 +102,8 @@ private slots:
     void refusedFileKeepsOpenOne();
     void selectingObjectFillsPanel();
     void objectWithoutModel();
+    void focusAloneMakesNoRowCurrent_data();
+    void focusAloneMakesNoRowCurrent();
     void preview_data();
     void preview();
     void unknownTypeInPreviewAndWindow();
@@ -585,6 +587,67 @@ void TestMainWidget::objectWithoutModel()
     QVERIFY(!w.objectWidget->applyModelButton->isEnabled());
     QVERIFY(w.objectWidget->applyStandardButton->isEnabled());
     QCOMPARE(w.objectWidget->oldModel, QStringLiteral("barrel"));
+}
+
+void TestMainWidget::focusAloneMakesNoRowCurrent_data()
+{
+    QTest::addColumn<bool>("toDefinitions");
+    QTest::newRow("objects row, then the definitions page") << true;
+    QTest::newRow("definition row, then the objects page") << false;
+}
+
+// The toolkit would make the first row of a list current when a page switch
+// hands it the focus; the panel, the preview and the exports act on the
+// current row, and nobody picked that one.
+void TestMainWidget::focusAloneMakesNoRowCurrent()
+{
+    QFETCH(bool, toDefinitions);
+    const QString path = writeScene(QStringLiteral("f/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ListTab *tabs = w.listTab;
+    EntryList *from = toDefinitions ? tabs->objectsTree : tabs->objectDefinitionsTree;
+    EntryList *to = toDefinitions ? tabs->objectDefinitionsTree : tabs->objectsTree;
+    if (!toDefinitions)
+        clickTab(tabs, from);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(from));
+    clickRow(from, rowOf(from, toDefinitions ? 12 : 2));
+    QVERIFY(from->hasFocus());
+    clickTab(tabs, to);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(to));
+    // The switch has handed the focus on to the list in front.
+    QVERIFY(to->hasFocus());
+    QCOMPARE(to->currentItem(), nullptr);
+    ObjectWidget *panel = w.objectWidget;
+    const auto nothingShown = [&] {
+        if (toDefinitions)
+            return w.scriptWindow->scriptPreview->toPlainText().isEmpty();
+        return panel->entryIndex == 0 && !panel->applyStandardButton->isEnabled()
+               && !panel->applyModelButton->isEnabled();
+    };
+    QVERIFY(nothingShown());
+
+    // The export of the list in front finds no row to export.
+    driver->seen.clear();
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    QTest::keySequence(&w, QKeySequence(toDefinitions ? QStringLiteral("Ctrl+Alt+C")
+                                                      : QStringLiteral("Ctrl+Alt+S")));
+    QTRY_VERIFY(driver->idle());
+    QCOMPARE(driver->seen,
+             QStringList{QStringLiteral("box|Error|Please select the entry to export first.")});
+    QVERIFY(nothingShown());
+
+    // A key picks a row, the first one from none.
+    QApplication::setActiveWindow(&w);
+    to->setFocus(Qt::TabFocusReason);
+    QCOMPARE(to->currentItem(), nullptr);
+    QTest::keyClick(to, Qt::Key_Down);
+    QCOMPARE(to->currentItem(), to->topLevelItem(0));
+    QVERIFY(!nothingShown());
+    QCOMPARE(driver->unexpected, 0);
 }
 
 void TestMainWidget::preview_data()

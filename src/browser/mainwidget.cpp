@@ -11,6 +11,7 @@
 #include "previewvisibility.h"
 #include "projectinfo.h"
 #include "sceneedit.h"
+#include "sceneids.h"
 #include "scriptmainwindow.h"
 #include "scriptworkspace.h"
 #include "waitcursor.h"
@@ -554,7 +555,6 @@ void MainWidget::addSector(int index, char *name, float x, float y, float z, flo
                            float r2, float r3, float sx, float sy, float sz, char *sector,
                            short kind, QString model)
 {
-    Q_UNUSED(kind)
     objectWidget->entryIndex = index;
     objectWidget->titleLabel->setText(
         QStringLiteral("Object Nr. %1: %2").arg(index).arg(QString::fromLatin1(name)));
@@ -567,7 +567,10 @@ void MainWidget::addSector(int index, char *name, float x, float y, float z, flo
         objectWidget->filledTexts[i] = text;
     }
     objectWidget->sectorEdit->setText(QString::fromLatin1(sector));
-    if (!model.isEmpty()) {
+    // Every object of the model kind holds a model name, an empty one too:
+    // the Apply that emptied it must be able to set it again. Objects of the
+    // other kinds have none to write.
+    if (quint16(kind) == sceneids::modelKind) {
         objectWidget->modelEdit->setEnabled(true);
         objectWidget->applyModelButton->setEnabled(true);
         objectWidget->modelEdit->setText(model);

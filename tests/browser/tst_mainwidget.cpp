@@ -101,7 +101,8 @@ private slots:
     void refusedFileKeepsOpenOne_data();
     void refusedFileKeepsOpenOne();
     void selectingObjectFillsPanel();
-    void objectWithoutModel();
+    void modelFieldFollowsKind_data();
+    void modelFieldFollowsKind();
     void focusAloneMakesNoRowCurrent_data();
     void focusAloneMakesNoRowCurrent();
     void preview_data();
@@ -572,21 +573,43 @@ void TestMainWidget::selectingObjectFillsPanel()
     QCOMPARE(driver->unexpected, 0);
 }
 
-void TestMainWidget::objectWithoutModel()
+void TestMainWidget::modelFieldFollowsKind_data()
 {
-    const QString path = writeScene(QStringLiteral("m/scene2.bin"), firstScene());
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("model"); // a null text: the field is disabled
+    QTest::addColumn<QString>("oldModel");
+
+    QTest::newRow("model kind with a model") << 3 << "barrel" << "barrel";
+    // An emptied model name can be set again.
+    QTest::newRow("model kind, empty model") << 2 << "" << "";
+    QTest::newRow("another kind") << 15 << QString() << "barrel";
+}
+
+void TestMainWidget::modelFieldFollowsKind()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, model);
+    QFETCH(QString, oldModel);
+    Scene s = firstScene();
+    scenebuilder::Object light = object("light15");
+    light.kind = 0x1005;
+    light.kindData = QByteArray(5, '\x01');
+    s.objects.push_back(light);
+    const QString path = writeScene(QStringLiteral("m/scene2.bin"), s);
     MainWidget w;
     w.show();
     openWith(w, path);
-    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1)); // barrel
+    EntryList *list = w.listTab->objectsTree;
+    list->setCurrentItem(rowOf(list, 1)); // barrel
     QCOMPARE(w.objectWidget->oldModel, QStringLiteral("barrel"));
-    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 2)); // no model
-    QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("Object Nr. 2: obj2"));
-    QVERIFY(w.objectWidget->modelEdit->text().isEmpty());
-    QVERIFY(!w.objectWidget->modelEdit->isEnabled());
-    QVERIFY(!w.objectWidget->applyModelButton->isEnabled());
-    QVERIFY(w.objectWidget->applyStandardButton->isEnabled());
-    QCOMPARE(w.objectWidget->oldModel, QStringLiteral("barrel"));
+    list->setCurrentItem(rowOf(list, entry));
+    ObjectWidget *panel = w.objectWidget;
+    QCOMPARE(panel->entryIndex, entry);
+    QCOMPARE(panel->modelEdit->text(), model.isNull() ? QString() : model);
+    QCOMPARE(panel->modelEdit->isEnabled(), !model.isNull());
+    QCOMPARE(panel->applyModelButton->isEnabled(), !model.isNull());
+    QVERIFY(panel->applyStandardButton->isEnabled());
+    QCOMPARE(panel->oldModel, oldModel);
 }
 
 void TestMainWidget::focusAloneMakesNoRowCurrent_data()

@@ -103,6 +103,8 @@ private slots:
     void selectingObjectFillsPanel();
     void modelFieldFollowsKind_data();
     void modelFieldFollowsKind();
+    void failedReadEmptiesPanel_data();
+    void failedReadEmptiesPanel();
     void focusAloneMakesNoRowCurrent_data();
     void focusAloneMakesNoRowCurrent();
     void preview_data();
@@ -610,6 +612,68 @@ void TestMainWidget::modelFieldFollowsKind()
     QCOMPARE(panel->applyModelButton->isEnabled(), !model.isNull());
     QVERIFY(panel->applyStandardButton->isEnabled());
     QCOMPARE(panel->oldModel, oldModel);
+}
+
+void TestMainWidget::failedReadEmptiesPanel_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("arrow key") << true;
+}
+
+// Another program changed the record of the object the user picks next: the
+// panel must not go on showing, and applying to, the object before.
+void TestMainWidget::failedReadEmptiesPanel()
+{
+    QFETCH(bool, byKey);
+    const Scene scene = firstScene();
+    const QString path = writeScene(QStringLiteral("r/scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    EntryList *list = w.listTab->objectsTree;
+    QTreeWidgetItem *first = list->topLevelItem(0);
+    QTreeWidgetItem *next = list->topLevelItem(1);
+    clickRow(list, first);
+    const int firstEntry = first->text(2).toInt();
+    QCOMPARE(w.objectWidget->entryIndex, firstEntry);
+    const int nextEntry = next->text(2).toInt();
+    QVERIFY(bumpU32(path, scenebuilder::objectRecordOffset(scene, nextEntry - 1) + 2));
+    const QByteArray changed = scenebuilder::readFile(path);
+
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    if (byKey)
+        QTest::keyClick(list, Qt::Key_Down);
+    else
+        clickRow(list, next);
+    QTRY_VERIFY(driver->idle());
+    QCOMPARE(driver->seen.size(), 2);
+    QVERIFY2(driver->seen.last().startsWith(
+                 QStringLiteral("box|Error|The object could not be read.\nReading object %1")
+                     .arg(nextEntry)),
+             qPrintable(driver->seen.last()));
+    ObjectWidget *panel = w.objectWidget;
+    QCOMPARE(panel->entryIndex, 0);
+    QCOMPARE(panel->titleLabel->text(), QStringLiteral("No Object Selected"));
+    QVERIFY(!panel->applyStandardButton->isEnabled());
+    QVERIFY(!panel->applyModelButton->isEnabled());
+    // No row is marked, as the panel shows none; a click marks its row only
+    // after its slot has returned, so the mark is looked at afterwards.
+    QTest::qWait(50);
+    QCOMPARE(list->currentItem(), nullptr);
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>());
+    QTest::mouseClick(panel->applyStandardButton, Qt::LeftButton);
+    QCOMPARE(scenebuilder::readFile(path), changed);
+
+    // A row that can be read is picked as ever.
+    clickRow(list, first);
+    QCOMPARE(panel->entryIndex, firstEntry);
+    QCOMPARE(list->currentItem(), first);
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>{first});
+    QVERIFY(panel->applyStandardButton->isEnabled());
+    QCOMPARE(driver->unexpected, 0);
 }
 
 void TestMainWidget::focusAloneMakesNoRowCurrent_data()

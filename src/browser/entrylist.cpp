@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 // The toolkit writes an edited text into the model only through the
@@ -138,6 +141,23 @@ void EntryList::keyPressEvent(QKeyEvent *event)
         }
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+// The toolkit makes the first row current, without selecting it, when a list
+// with no current row gets the keyboard focus: a page switch hands it the
+// focus that way. The window reads, previews and exports the current row, so
+// that would act on an entry nobody picked. The list stays without a current
+// row until a click or a key picks one, and no slot hears of the passing one.
+void EntryList::focusInEvent(QFocusEvent *event)
+{
+    if (currentIndex().isValid()) {
+        QTreeWidget::focusInEvent(event);
+        return;
+    }
+    const QSignalBlocker quiet(this);
+    QTreeWidget::focusInEvent(event);
+    if (currentIndex().isValid())
+        selectionModel()->clearCurrentIndex();
 }
 
 void EntryList::commitRename(const QModelIndex &index, const QString &text)

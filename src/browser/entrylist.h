@@ -4,6 +4,7 @@
 #include <QPersistentModelIndex>
 #include <QTreeWidget>
 
+class QFocusEvent;
 class QKeyEvent;
 
 // One flat entry list. It reports a committed in-place rename and Return or
@@ -34,6 +35,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The keyboard focus alone makes no row current (see the .cpp).
+    void focusInEvent(QFocusEvent *event) override;
     // However the editor closes, its row is read-only again.
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 

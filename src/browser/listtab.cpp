@@ -275,6 +275,15 @@ void ListTab::makeCurrent(QTreeWidget *list, int entryIndex)
     }
 }
 
+void ListTab::dropCurrent(QTreeWidget *list)
+{
+    if (!list)
+        return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentItem(nullptr);
+    list->clearSelection();
+}
+
 void ListTab::keyPressEvent(QKeyEvent *event)
 {
     // The lists ignore F2 (they have no edit triggers), so it arrives here

@@ -35,6 +35,9 @@ public:
     // that a refill can put the user back where they were; nothing happens
     // for -1 or an index that is not in the list.
     void makeCurrent(QTreeWidget *list, int entryIndex);
+    // Leaves list with no current and no marked row, without any signal of
+    // the list, for when the row it had stands for nothing the window shows.
+    static void dropCurrent(QTreeWidget *list);
     // The row of entryIndex in list, null when it has none.
     [[nodiscard]] static QTreeWidgetItem *rowOfEntry(QTreeWidget *list, int entryIndex);
     // The current row of list as far as a command may act on it: null when

@@ -11,6 +11,7 @@
 #include "previewvisibility.h"
 #include "projectinfo.h"
 #include "sceneedit.h"
+#include "sceneids.h"
 #include "scriptmainwindow.h"
 #include "scriptworkspace.h"
 #include "waitcursor.h"
@@ -35,6 +36,7 @@
 #include <QStatusTipEvent>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -524,7 +526,12 @@ void MainWidget::regenerateLists()
     const int objectRow = listTab->currentEntryIndex(listTab->objectsTree);
     const int definitionRow = listTab->currentEntryIndex(listTab->objectDefinitionsTree);
     const bool ok = WaitCursor::during([this] { return fillLists(); });
-    listTab->makeCurrent(listTab->objectsTree, objectRow);
+    // Objects the lists no longer show cannot be read or written through
+    // the panel either: it goes with them, and no row stands for it.
+    if (ok)
+        listTab->makeCurrent(listTab->objectsTree, objectRow);
+    else
+        objectWidget->clearAll();
     listTab->makeCurrent(listTab->objectDefinitionsTree, definitionRow);
     if (!ok)
         reportModelError(tr("The lists could not be read again."));
@@ -543,8 +550,23 @@ void MainWidget::callObjectScriptView(QTreeWidgetItem *item)
 {
     if (!item || !scene)
         return;
-    if (!scene->read_sector_standard(entrycolumns::entryIndexOf(item))) {
+    const int index = entrycolumns::entryIndexOf(item);
+    if (!scene->read_sector_standard(index)) {
+        // The panel still holds the object before, and its Apply would
+        // write to that one while the list marks this row: the panel is
+        // emptied and the list marks nothing, as the panel shows nothing.
+        objectWidget->clearAll();
+        QTreeWidget *list = listTab->objectsTree;
+        ListTab::dropCurrent(list);
         reportModelError(tr("The object could not be read."));
+        // A click marks its row only after it has made the row current, that
+        // is after this slot has returned; the mark goes once it is made,
+        // unless the user has picked another row meanwhile.
+        QTimer::singleShot(0, list, [list, index] {
+            const QTreeWidgetItem *current = list->currentItem();
+            if (!current || entrycolumns::entryIndexOf(current) == index)
+                ListTab::dropCurrent(list);
+        });
         return;
     }
     objectWidget->applyStandardButton->setEnabled(true);
@@ -554,7 +576,6 @@ void MainWidget::addSector(int index, char *name, float x, float y, float z, flo
                            float r2, float r3, float sx, float sy, float sz, char *sector,
                            short kind, QString model)
 {
-    Q_UNUSED(kind)
     objectWidget->entryIndex = index;
     objectWidget->titleLabel->setText(
         QStringLiteral("Object Nr. %1: %2").arg(index).arg(QString::fromLatin1(name)));
@@ -567,7 +588,10 @@ void MainWidget::addSector(int index, char *name, float x, float y, float z, flo
         objectWidget->filledTexts[i] = text;
     }
     objectWidget->sectorEdit->setText(QString::fromLatin1(sector));
-    if (!model.isEmpty()) {
+    // Every object of the model kind holds a model name, an empty one too:
+    // the Apply that emptied it must be able to set it again. Objects of the
+    // other kinds have none to write.
+    if (quint16(kind) == sceneids::modelKind) {
         objectWidget->modelEdit->setEnabled(true);
         objectWidget->applyModelButton->setEnabled(true);
         objectWidget->modelEdit->setText(model);

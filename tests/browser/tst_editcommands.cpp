@@ -76,6 +76,8 @@ private slots:
     void placementApply_data();
     void placementApply();
     void modelAppliesInARow();
+    void emptyModelSetAgain_data();
+    void emptyModelSetAgain();
     void modelRefusesCharacterOutsideLatin1();
     void scriptApply_data();
     void scriptApply();
@@ -387,6 +389,46 @@ void TestEditCommands::modelAppliesInARow()
         const Scene original = editScene();
         compareWithScene(path, scene, &original);
         QCOMPARE(rowOf(w.listTab->objectsTree, 2)->text(5), QString::fromLatin1(model));
+    }
+    QCOMPARE(driver->seen, QStringList{});
+}
+
+void TestEditCommands::emptyModelSetAgain_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("models"); // applied in turn, the object picked anew each time
+
+    QTest::newRow("emptied, then set again") << 2 << QStringList{"", "crate_big"};
+    QTest::newRow("empty in the file") << 3 << QStringList{"lamp_post", "", "lamp"};
+}
+
+// An object of the model kind keeps its model field whatever name it holds:
+// an Apply that empties the name must not lock the object out of a new one.
+void TestEditCommands::emptyModelSetAgain()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, models);
+    Scene scene = editScene();
+    const Scene original = scene;
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    EntryList *list = w.listTab->objectsTree;
+    ObjectWidget *panel = w.objectWidget;
+    for (const QString &model : models) {
+        // Picked anew, the panel is filled from the file.
+        list->setCurrentItem(rowOf(list, 1));
+        list->setCurrentItem(rowOf(list, entry));
+        QCOMPARE(panel->entryIndex, entry);
+        QCOMPARE(panel->modelEdit->text(), QString::fromLatin1(scene.objects[entry - 1].model));
+        QVERIFY(panel->modelEdit->isEnabled());
+        QVERIFY(panel->applyModelButton->isEnabled());
+        panel->modelEdit->setText(model);
+        panel->applyModelButton->click();
+        scene.objects[entry - 1].model = model.toLatin1();
+        compareWithScene(path, scene, &original);
+        QCOMPARE(rowOf(list, entry)->text(5), model);
     }
     QCOMPARE(driver->seen, QStringList{});
 }

@@ -101,7 +101,12 @@ private slots:
     void refusedFileKeepsOpenOne_data();
     void refusedFileKeepsOpenOne();
     void selectingObjectFillsPanel();
-    void objectWithoutModel();
+    void modelFieldFollowsKind_data();
+    void modelFieldFollowsKind();
+    void failedReadEmptiesPanel_data();
+    void failedReadEmptiesPanel();
+    void focusAloneMakesNoRowCurrent_data();
+    void focusAloneMakesNoRowCurrent();
     void preview_data();
     void preview();
     void unknownTypeInPreviewAndWindow();
@@ -570,21 +575,166 @@ void TestMainWidget::selectingObjectFillsPanel()
     QCOMPARE(driver->unexpected, 0);
 }
 
-void TestMainWidget::objectWithoutModel()
+void TestMainWidget::modelFieldFollowsKind_data()
 {
-    const QString path = writeScene(QStringLiteral("m/scene2.bin"), firstScene());
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("model"); // a null text: the field is disabled
+    QTest::addColumn<QString>("oldModel");
+
+    QTest::newRow("model kind with a model") << 3 << "barrel" << "barrel";
+    // An emptied model name can be set again.
+    QTest::newRow("model kind, empty model") << 2 << "" << "";
+    QTest::newRow("another kind") << 15 << QString() << "barrel";
+}
+
+void TestMainWidget::modelFieldFollowsKind()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, model);
+    QFETCH(QString, oldModel);
+    Scene s = firstScene();
+    scenebuilder::Object light = object("light15");
+    light.kind = 0x1005;
+    light.kindData = QByteArray(5, '\x01');
+    s.objects.push_back(light);
+    const QString path = writeScene(QStringLiteral("m/scene2.bin"), s);
     MainWidget w;
     w.show();
     openWith(w, path);
-    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 1)); // barrel
+    EntryList *list = w.listTab->objectsTree;
+    list->setCurrentItem(rowOf(list, 1)); // barrel
     QCOMPARE(w.objectWidget->oldModel, QStringLiteral("barrel"));
-    w.listTab->objectsTree->setCurrentItem(rowOf(w.listTab->objectsTree, 2)); // no model
-    QCOMPARE(w.objectWidget->titleLabel->text(), QStringLiteral("Object Nr. 2: obj2"));
-    QVERIFY(w.objectWidget->modelEdit->text().isEmpty());
-    QVERIFY(!w.objectWidget->modelEdit->isEnabled());
-    QVERIFY(!w.objectWidget->applyModelButton->isEnabled());
-    QVERIFY(w.objectWidget->applyStandardButton->isEnabled());
-    QCOMPARE(w.objectWidget->oldModel, QStringLiteral("barrel"));
+    list->setCurrentItem(rowOf(list, entry));
+    ObjectWidget *panel = w.objectWidget;
+    QCOMPARE(panel->entryIndex, entry);
+    QCOMPARE(panel->modelEdit->text(), model.isNull() ? QString() : model);
+    QCOMPARE(panel->modelEdit->isEnabled(), !model.isNull());
+    QCOMPARE(panel->applyModelButton->isEnabled(), !model.isNull());
+    QVERIFY(panel->applyStandardButton->isEnabled());
+    QCOMPARE(panel->oldModel, oldModel);
+}
+
+void TestMainWidget::failedReadEmptiesPanel_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("click") << false;
+    QTest::newRow("arrow key") << true;
+}
+
+// Another program changed the record of the object the user picks next: the
+// panel must not go on showing, and applying to, the object before.
+void TestMainWidget::failedReadEmptiesPanel()
+{
+    QFETCH(bool, byKey);
+    const Scene scene = firstScene();
+    const QString path = writeScene(QStringLiteral("r/scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    EntryList *list = w.listTab->objectsTree;
+    QTreeWidgetItem *first = list->topLevelItem(0);
+    QTreeWidgetItem *next = list->topLevelItem(1);
+    clickRow(list, first);
+    const int firstEntry = first->text(2).toInt();
+    QCOMPARE(w.objectWidget->entryIndex, firstEntry);
+    const int nextEntry = next->text(2).toInt();
+    QVERIFY(bumpU32(path, scenebuilder::objectRecordOffset(scene, nextEntry - 1) + 2));
+    const QByteArray changed = scenebuilder::readFile(path);
+
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    if (byKey)
+        QTest::keyClick(list, Qt::Key_Down);
+    else
+        clickRow(list, next);
+    QTRY_VERIFY(driver->idle());
+    QCOMPARE(driver->seen.size(), 2);
+    QVERIFY2(driver->seen.last().startsWith(
+                 QStringLiteral("box|Error|The object could not be read.\nReading object %1")
+                     .arg(nextEntry)),
+             qPrintable(driver->seen.last()));
+    ObjectWidget *panel = w.objectWidget;
+    QCOMPARE(panel->entryIndex, 0);
+    QCOMPARE(panel->titleLabel->text(), QStringLiteral("No Object Selected"));
+    QVERIFY(!panel->applyStandardButton->isEnabled());
+    QVERIFY(!panel->applyModelButton->isEnabled());
+    // No row is marked, as the panel shows none; a click marks its row only
+    // after its slot has returned, so the mark is looked at afterwards.
+    QTest::qWait(50);
+    QCOMPARE(list->currentItem(), nullptr);
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>());
+    QTest::mouseClick(panel->applyStandardButton, Qt::LeftButton);
+    QCOMPARE(scenebuilder::readFile(path), changed);
+
+    // A row that can be read is picked as ever.
+    clickRow(list, first);
+    QCOMPARE(panel->entryIndex, firstEntry);
+    QCOMPARE(list->currentItem(), first);
+    QCOMPARE(list->selectedItems(), QList<QTreeWidgetItem *>{first});
+    QVERIFY(panel->applyStandardButton->isEnabled());
+    QCOMPARE(driver->unexpected, 0);
+}
+
+void TestMainWidget::focusAloneMakesNoRowCurrent_data()
+{
+    QTest::addColumn<bool>("toDefinitions");
+    QTest::newRow("objects row, then the definitions page") << true;
+    QTest::newRow("definition row, then the objects page") << false;
+}
+
+// The toolkit would make the first row of a list current when a page switch
+// hands it the focus; the panel, the preview and the exports act on the
+// current row, and nobody picked that one.
+void TestMainWidget::focusAloneMakesNoRowCurrent()
+{
+    QFETCH(bool, toDefinitions);
+    const QString path = writeScene(QStringLiteral("f/scene2.bin"), firstScene());
+    MainWidget w;
+    w.show();
+    openWith(w, path);
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ListTab *tabs = w.listTab;
+    EntryList *from = toDefinitions ? tabs->objectsTree : tabs->objectDefinitionsTree;
+    EntryList *to = toDefinitions ? tabs->objectDefinitionsTree : tabs->objectsTree;
+    if (!toDefinitions)
+        clickTab(tabs, from);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(from));
+    clickRow(from, rowOf(from, toDefinitions ? 12 : 2));
+    QVERIFY(from->hasFocus());
+    clickTab(tabs, to);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(to));
+    // The switch has handed the focus on to the list in front.
+    QVERIFY(to->hasFocus());
+    QCOMPARE(to->currentItem(), nullptr);
+    ObjectWidget *panel = w.objectWidget;
+    const auto nothingShown = [&] {
+        if (toDefinitions)
+            return w.scriptWindow->scriptPreview->toPlainText().isEmpty();
+        return panel->entryIndex == 0 && !panel->applyStandardButton->isEnabled()
+               && !panel->applyModelButton->isEnabled();
+    };
+    QVERIFY(nothingShown());
+
+    // The export of the list in front finds no row to export.
+    driver->seen.clear();
+    driver->then(ModalDriver::press(QMessageBox::Ok));
+    QTest::keySequence(&w, QKeySequence(toDefinitions ? QStringLiteral("Ctrl+Alt+C")
+                                                      : QStringLiteral("Ctrl+Alt+S")));
+    QTRY_VERIFY(driver->idle());
+    QCOMPARE(driver->seen,
+             QStringList{QStringLiteral("box|Error|Please select the entry to export first.")});
+    QVERIFY(nothingShown());
+
+    // A key picks a row, the first one from none.
+    QApplication::setActiveWindow(&w);
+    to->setFocus(Qt::TabFocusReason);
+    QCOMPARE(to->currentItem(), nullptr);
+    QTest::keyClick(to, Qt::Key_Down);
+    QCOMPARE(to->currentItem(), to->topLevelItem(0));
+    QVERIFY(!nothingShown());
+    QCOMPARE(driver->unexpected, 0);
 }
 
 void TestMainWidget::preview_data()

@@ -58,6 +58,8 @@ private slots:
     void newWindowFitsA800x600Window();
     void replacedSceneFileRefused_data();
     void replacedSceneFileRefused();
+    void failedRelistEmptiesPanel_data();
+    void failedRelistEmptiesPanel();
     void languageStored_data();
     void languageStored();
     void germanStart();
@@ -505,6 +507,60 @@ void TestMainWidgetEdit::replacedSceneFileRefused()
     QCOMPARE(scenebuilder::readFile(path), before);
     QCOMPARE(list->topLevelItemCount(), rows);
     QCOMPARE(w.listTab->objectDefinitionsTree->topLevelItemCount(), 4);
+}
+
+void TestMainWidgetEdit::failedRelistEmptiesPanel_data()
+{
+    QTest::addColumn<bool>("placement"); // else the model Apply
+    QTest::addColumn<int>("boxes");
+    // The file's length field changed: the write is refused, and no list can
+    // be read.
+    QTest::newRow("model refused") << false << 2;
+    // The second object's record changed: the placement of the first is
+    // written, the objects list breaks off after the first.
+    QTest::newRow("placement written") << true << 1;
+}
+
+// The panel must not outlive the lists: an Apply on an object they no longer
+// show would go to an object the user cannot see.
+void TestMainWidgetEdit::failedRelistEmptiesPanel()
+{
+    QFETCH(bool, placement);
+    QFETCH(int, boxes);
+    const Scene scene = editScene();
+    const QString path = writeScene(QStringLiteral("scene2.bin"), scene);
+    MainWidget w;
+    w.show();
+    open(w, path);
+    EntryList *list = w.listTab->objectsTree;
+    list->setCurrentItem(rowOf(list, 1));
+    ObjectWidget *panel = w.objectWidget;
+    QCOMPARE(panel->entryIndex, 1);
+    QVERIFY(bumpU32(path, placement ? scenebuilder::objectRecordOffset(scene, 1) + 2 : 2));
+    const QByteArray changed = scenebuilder::readFile(path);
+
+    for (int i = 0; i < boxes; ++i)
+        driver->then(ModalDriver::press(QMessageBox::Ok));
+    if (placement) {
+        panel->coordinateXEdit->setText(QStringLiteral("5"));
+        panel->applyStandardButton->click();
+    } else {
+        panel->modelEdit->setText(QStringLiteral("door_iron"));
+        panel->applyModelButton->click();
+        QCOMPARE(scenebuilder::readFile(path), changed);
+    }
+    QTRY_VERIFY(driver->idle());
+    const QStringList seen = boxesIn(driver->seen);
+    QCOMPARE(seen.size(), boxes);
+    QVERIFY2(seen.last().startsWith(QStringLiteral("box|Error|The lists could not be read again.")),
+             qPrintable(seen.last()));
+    // Where the first object is listed again, it is not marked.
+    QCOMPARE(rowOf(list, 1) != nullptr, placement);
+    QCOMPARE(list->currentItem(), nullptr);
+    QCOMPARE(panel->entryIndex, 0);
+    QCOMPARE(panel->titleLabel->text(), QStringLiteral("No Object Selected"));
+    QVERIFY(!panel->applyStandardButton->isEnabled());
+    QVERIFY(!panel->applyModelButton->isEnabled());
 }
 
 void TestMainWidgetEdit::languageStored_data()

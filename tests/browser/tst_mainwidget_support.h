@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -20,6 +21,8 @@
 #include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTabBar>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -68,6 +71,36 @@ inline scenebuilder::Definition definition(const char *name, qint32 type,
     if (type != 5 && type != 27)
         d.data = QByteArray(8, '\x01');
     return d;
+}
+
+// Clicks as the user does, so that the focus and the row marks take the
+// toolkit's own path. The row must be in view, the window active.
+inline void clickRow(QTreeWidget *list, QTreeWidgetItem *row)
+{
+    // On the name: the row runs on past the right edge of a narrow list.
+    const QRect rect = list->visualItemRect(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      QPoint(rect.left() + 10, rect.center().y()));
+}
+
+inline void clickTab(ListTab *tabs, QWidget *page)
+{
+    QTabBar *bar = tabs->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tabs->indexOf(page)).center());
+}
+
+// Another program changes the file the window holds open, in place: the
+// low byte of the 32-bit field at offset `at` goes up by one.
+inline bool bumpU32(const QString &path, qint64 at)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek(at))
+        return false;
+    QByteArray field = file.read(4);
+    if (field.size() != 4)
+        return false;
+    field[0] = char(quint8(field[0]) + 1);
+    return file.seek(at) && file.write(field) == 4;
 }
 
 // A clean slate for every test: no stored settings, no catalogues in the

@@ -273,7 +273,8 @@ double cpSeconds(const QString &from, const QString &to)
 void BM_RenameFirstObject(benchmark::State &state)
 {
     const qint64 mib = state.range(0);
-    // Without the waits: the real files, but what the journal costs on its own.
+    // fsync:0 writes the same real files without waiting for the disk, so
+    // that the row shows what the journal itself costs.
     SceneIo::setDurable(state.range(1) != 0);
     const auto durableAgain = qScopeGuard([] { SceneIo::setDurable(true); });
     const QString path = sceneFor("rename" + std::to_string(mib),

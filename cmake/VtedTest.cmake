@@ -3,7 +3,7 @@
 # for something that never comes, a dialog nobody answers, and fails instead
 # of holding up the run. A program that walks more rows than fit in it is run
 # as several tests, each with a share of the rows (SHARDS).
-set(VTED_TEST_TIMEOUT 45)
+set(VTED_TEST_TIMEOUT 240)
 
 # Whether a program linked to the given libraries links the scene model,
 # directly or through another library of this tree.

@@ -1,8 +1,13 @@
-# The longest a single test may run: about twice what the slowest one needs
-# under the sanitizers on a busy machine. A test past this limit is waiting
-# for something that never comes, a dialog nobody answers, and fails instead
-# of holding up the run. A program that walks more rows than fit in it is run
-# as several tests, each with a share of the rows (SHARDS).
+# The longest a single test may run. Under the sanitizers, with all tests run
+# eight at a time while four other processes write and flush 128 MiB files
+# and four more spin (bench/busy.sh), the slowest test took 74 s: less than a
+# third of this, which leaves room for edits that make more file calls. What
+# the tests still wait for there is the disk: the settings the main window
+# stores and the work folder each model makes and removes. A test past this
+# limit is waiting for something that never comes, a dialog nobody answers,
+# and fails instead of holding up the run. A program that walks more rows
+# than fit in it is run as several tests, each with a share of the rows
+# (SHARDS).
 set(VTED_TEST_TIMEOUT 240)
 
 # Whether a program linked to the given libraries links the scene model,

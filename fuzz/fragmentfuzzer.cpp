@@ -29,21 +29,6 @@ int baseDefinitionRecords = 0;
     return v;
 }
 
-void writeOrFail(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fuzzFailure("cannot write an input file");
-}
-
-[[nodiscard]] QByteArray readOrFail(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fuzzFailure("cannot read the scene file back");
-    return file.readAll();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)

@@ -47,3 +47,18 @@ inline void checkWorkFolderEmpty()
         fuzzFailure("a model left its work folder behind");
     }
 }
+
+inline void writeOrFail(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        fuzzFailure("cannot write an input file");
+}
+
+[[nodiscard]] inline QByteArray readOrFail(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        fuzzFailure("cannot read a file back");
+    return file.readAll();
+}

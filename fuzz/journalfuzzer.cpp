@@ -35,21 +35,6 @@ namespace {
 
 QByteArray seedScene;
 
-void writeOrFail(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        fuzzFailure("cannot write an input file");
-}
-
-[[nodiscard]] QByteArray readOrFail(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        fuzzFailure("cannot read a file back");
-    return file.readAll();
-}
-
 [[nodiscard]] bool startsWith(const QByteArray &bytes, const char (&mark)[journal::markSize])
 {
     return bytes.size() >= journal::markSize

@@ -16,16 +16,21 @@ constexpr qint64 copyBlock = 256 * 1024;
 
 FileAccess::FileAccess(SceneIo *io) : seam(io) {}
 
+QString FileAccess::withReason(const QString &text, int code)
+{
+    const QString why = SceneIo::reason(code);
+    return why.isEmpty() ? text : text + QLatin1Char(' ') + why + QLatin1Char('.');
+}
+
 SceneError FileAccess::ioError(const QString &action, const QString &file, qint64 offset,
                                int code)
 {
-    QString text = offset >= 0
-                           ? tr("%1 at offset %2 of \"%3\" failed.").arg(action).arg(offset).arg(file)
-                           : tr("%1 \"%2\" failed.").arg(action, file);
-    const QString why = SceneIo::reason(code);
-    if (!why.isEmpty())
-        text += QLatin1Char(' ') + why + QLatin1Char('.');
-    return SceneError(text, file, offset);
+    const QString text = offset >= 0 ? tr("%1 at offset %2 of \"%3\" failed.")
+                                               .arg(action)
+                                               .arg(offset)
+                                               .arg(file)
+                                     : tr("%1 \"%2\" failed.").arg(action, file);
+    return SceneError(withReason(text, code), file, offset);
 }
 
 bool FileAccess::fail(const SceneError &error)

@@ -23,6 +23,8 @@ public:
     [[nodiscard]] SceneIo *io() const { return seam; }
     [[nodiscard]] const SceneError &error() const { return last; }
 
+    // `text` followed by the system's reason for errno `code`, if it gave one.
+    [[nodiscard]] static QString withReason(const QString &text, int code);
     // "<action> at offset <offset> of "<file>" failed. <the system's reason>"
     // code: the errno of the failed call.
     [[nodiscard]] static SceneError ioError(const QString &action, const QString &file,

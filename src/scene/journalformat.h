@@ -39,6 +39,11 @@ constexpr qint64 rangeHeader = 16;
 constexpr qint64 pieceHeader = 32;
 constexpr quint32 version = 2;
 constexpr quint32 identityKnown = 1;
+// A write of this editor's saves a few ranges (the length fields and one
+// stretch) and makes a few pieces; a journal claiming more is no journal of
+// its, and checking its pieces against its ranges would take for ever.
+constexpr quint32 mostRanges = 64;
+constexpr quint32 mostPieces = 64;
 // Large enough that a tail moves in a few calls, small enough never to
 // matter for memory.
 constexpr qint64 block = 256 * 1024;

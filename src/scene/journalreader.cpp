@@ -49,7 +49,8 @@ JournalReader::Outcome JournalReader::readHeader(qint64 size)
     const qint64 bodyLength = qint64(readU64(p + 64));
     // Both counts are below 2^32, so the least body they need cannot overflow.
     const qint64 least = qint64(rangeCount) * rangeHeader + qint64(pieceCount) * pieceHeader;
-    if ((!committed && !finished) || format != version || bodyLength < 0 || least > bodyLength) {
+    if ((!committed && !finished) || format != version || bodyLength < 0 || least > bodyLength
+        || rangeCount > mostRanges || pieceCount > mostPieces) {
         refuse(tr("it is damaged"));
         return Outcome::Refused;
     }

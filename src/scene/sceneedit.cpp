@@ -109,8 +109,7 @@ sceneedit::sceneedit(const char *path, QObject *parent, const char *name, SceneI
         return;
     }
     if (!io->identify(scene_file, sceneIdentity)) {
-        const int code = errno;
-        fail(FileAccess::ioError(tr("Identifying"), sceneName(), -1, code));
+        failIo(tr("Identifying"), sceneName());
         closeAll();
         return;
     }
@@ -249,6 +248,12 @@ bool sceneedit::failIn(const QString &what, const QString &text)
     return fail(SceneError::inOperation(what, text));
 }
 
+bool sceneedit::failIo(const QString &action, const QString &fileName)
+{
+    const int code = errno;
+    return fail(FileAccess::ioError(action, fileName, -1, code));
+}
+
 bool sceneedit::takeFileError()
 {
     return fail(files.error());
@@ -287,10 +292,8 @@ bool sceneedit::checkSameFile()
     // taken over the inode meanwhile.
     FileIdentity &held = heldIdentity;
     FileIdentity named;
-    if (!io->identify(scene_file, held) || !io->identify(identityPath, named)) {
-        const int code = errno;
-        return fail(FileAccess::ioError(tr("Identifying"), sceneName(), -1, code));
-    }
+    if (!io->identify(scene_file, held) || !io->identify(identityPath, named))
+        return failIo(tr("Identifying"), sceneName());
     if (held.links <= 0 || !named.exists || (held.known && named.known && !held.sameFileAs(named)))
         return fail(tr("\"%1\" was replaced, moved or deleted by another program since it was "
                        "opened; open it again.")
@@ -325,10 +328,8 @@ bool sceneedit::openWorkFiles()
         *file = io->open(QFile::encodeName(full), SceneIo::Mode::Fresh);
         if (!*file)
             return fail(tr("The work file \"%1\" could not be created.").arg(full));
-        if (!io->identify(*file, workIdentities[i])) {
-            const int code = errno;
-            return fail(FileAccess::ioError(tr("Identifying"), full, -1, code));
-        }
+        if (!io->identify(*file, workIdentities[i]))
+            return failIo(tr("Identifying"), full);
     }
     sectorIndex.setFile(sectorlist_file);
     definitionIndex.setFile(objdef_file);
@@ -338,10 +339,8 @@ bool sceneedit::openWorkFiles()
 bool sceneedit::findChunks()
 {
     physical_size = io->size(scene_file);
-    if (physical_size < 0) {
-        const int code = errno;
-        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName(), -1, code));
-    }
+    if (physical_size < 0)
+        return failIo(tr("Finding the size of"), sceneName());
     if (physical_size > maxFileLength)
         return fail(tr("\"%1\" is %2 bytes long; a scene file holds at most %3 bytes.")
                         .arg(sceneName(),
@@ -426,10 +425,8 @@ bool sceneedit::checkFrame()
     // Another program may have changed the file since it was opened; every
     // offset the model holds would then point at the wrong bytes.
     const qint64 size = io->size(scene_file);
-    if (size < 0) {
-        const int code = errno;
-        return fail(FileAccess::ioError(tr("Finding the size of"), sceneName(), -1, code));
-    }
+    if (size < 0)
+        return failIo(tr("Finding the size of"), sceneName());
     quint32 logical = 0;
     quint32 objects = 0;
     quint32 definitions = 0;

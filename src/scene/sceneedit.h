@@ -103,6 +103,8 @@ private:
     bool fail(const SceneError &cause);
     bool fail(const QString &text);
     bool failIn(const QString &what, const QString &text);
+    // The failure of a seam call on `fileName`, with the system's reason.
+    bool failIo(const QString &action, const QString &fileName);
     bool takeFileError();
     bool failedTo(const QString &what);
     bool failedTo(const QString &what, const SceneError &cause);

@@ -63,15 +63,13 @@ QString SceneJournal::tooLongText() const
 }
 
 // What holds the journal's name when it is not a plain file; empty when it
-// is one, or nothing is there. errno tells why a look-up failed.
-QString SceneJournal::holder()
+// is one, or nothing is there. there: what the name leads to.
+QString SceneJournal::holder(const FileIdentity &there)
 {
-    SceneIo *io = files.io();
     QByteArray target;
-    if (io->linkTarget(path, target) && !target.isEmpty())
+    if (files.io()->linkTarget(path, target) && !target.isEmpty())
         return tr("a symbolic link to \"%1\"").arg(QFile::decodeName(target));
-    FileIdentity there;
-    if (!io->identify(path, there) || !there.exists || there.regular)
+    if (!there.exists || there.regular)
         return QString();
     switch (there.kind) {
     case FileIdentity::Kind::Folder:
@@ -116,17 +114,16 @@ bool SceneJournal::create(quint32 permissions)
         const int code = errno;
         if (code == ENAMETOOLONG)
             return files.fail(tooLongText());
-        const QString held = holder();
+        FileIdentity there;
+        const bool known = io->identify(path, there);
+        const QString held = holder(there);
         if (!held.isEmpty())
             return files.fail(tr("The journal of \"%1\" must be a plain file named \"%2\", but "
                                  "that name is taken by %3. Move it away or rename it, then try "
                                  "again.")
                                       .arg(sceneName, name, held));
-        FileIdentity there;
-        if (io->identify(path, there) && there.exists) {
-            if (reuseVoid())
-                left = false;
-            else
+        if (known && there.exists) {
+            if (!reuseVoid())
                 // Never over another journal: it may be the only way back
                 // for a write that some other program is making.
                 return files.fail(tr("The journal \"%1\" already lies beside the scene file; "
@@ -134,12 +131,11 @@ bool SceneJournal::create(quint32 permissions)
                                      "again.")
                                           .arg(name));
         } else {
-            return files.fail(
+            return files.fail(FileAccess::withReason(
                     tr("The journal \"%1\" could not be created beside the scene file, and the "
                        "file is never changed without one.")
-                            .arg(name)
-                    + (code ? QLatin1Char(' ') + SceneIo::reason(code) + QLatin1Char('.')
-                            : QString()));
+                            .arg(name),
+                    code));
         }
     }
     // Before any byte goes in, the journal is as readable as the file whose
@@ -234,6 +230,7 @@ bool SceneJournal::savePiece(Piece &piece, qint64 at, quint32 &crc)
 bool SceneJournal::begin(const FileIdentity &scene, const Plan &plan_)
 {
     SceneIo *io = files.io();
+    Q_ASSERT(plan_.ranges.size() <= mostRanges && plan_.pieces.size() <= mostPieces);
     plan = plan_;
     plan.newSize = qMax(plan.oldSize, plan.newSize);
     saved.clear();
@@ -337,7 +334,7 @@ void SceneJournal::abandon()
 {
     // Nothing of the scene file has changed: the journal only has to go.
     closeStream();
-    left = !files.io()->remove(path);
+    files.io()->remove(path);
 }
 
 bool SceneJournal::rollback()
@@ -401,13 +398,11 @@ bool SceneJournal::finish()
     if (stream && io->truncate(stream, 0)) {
         io->sync(stream);
         closeStream();
-        left = true;
         return true;
     }
     // Kept open, the journal can still undo the write.
-    return files.fail(tr("The journal \"%1\" could not be removed.").arg(name)
-                      + (code ? QLatin1Char(' ') + SceneIo::reason(code) + QLatin1Char('.')
-                              : QString()));
+    return files.fail(
+            FileAccess::withReason(tr("The journal \"%1\" could not be removed.").arg(name), code));
 }
 
 bool SceneJournal::refuse(const QString &reason)
@@ -431,24 +426,24 @@ SceneJournal::Found SceneJournal::failRecovery(const QString &text)
 SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
 {
     SceneIo *io = files.io();
-    const QString held = holder();
-    if (!held.isEmpty())
-        return failRecovery(tr("The journal of \"%1\" must be a plain file named \"%2\", but that "
-                               "name is taken by %3. Move it away or rename it, then open the "
-                               "file again.")
-                                    .arg(sceneName, name, held));
     FileIdentity there;
     errno = 0;
     if (!io->identify(path, there)) {
         if (errno == ENAMETOOLONG) {
             // No journal can lie under a name the system refuses; only the
             // writes, which need one, are refused.
-            tooLong = true;
             return Found::Nothing;
         }
         files.failIo(tr("Looking for the journal"), name);
         return Found::Refused;
     }
+    // A dangling link leads nowhere, and is still in the journal's way.
+    const QString held = holder(there);
+    if (!held.isEmpty())
+        return failRecovery(tr("The journal of \"%1\" must be a plain file named \"%2\", but that "
+                               "name is taken by %3. Move it away or rename it, then open the "
+                               "file again.")
+                                    .arg(sceneName, name, held));
     if (!there.exists)
         return Found::Nothing;
     const QString unreadable = tr("The journal \"%2\" beside \"%1\" may hold the undo of an "
@@ -457,9 +452,7 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
     errno = 0;
     stream = io->open(path, SceneIo::Mode::ReadOnly);
     if (!stream)
-        return failRecovery(unreadable
-                            + (errno ? QLatin1Char(' ') + SceneIo::reason(errno) + QLatin1Char('.')
-                                     : QString()));
+        return failRecovery(FileAccess::withReason(unreadable, errno));
     const qint64 size = io->size(stream);
     char mark[markSize] = {};
     if (size < 0 || !files.readAt(stream, 0, mark, qMin(size, markSize), name))
@@ -471,8 +464,6 @@ SceneJournal::Found SceneJournal::recover(const FileIdentity &scene)
         closeStream();
         if (io->remove(path))
             io->syncFolder(SceneIo::folderOf(path));
-        else
-            left = true;
         return Found::Discarded;
     }
     JournalReader reader(files, stream, name, sceneFile, sceneName);

@@ -76,16 +76,11 @@ public:
     // describes, when the journal belongs to the file and the file is in a
     // state that write can have left.
     Found recover(const FileIdentity &scene);
-    // Found at the open: the journal's name is longer than the system takes,
-    // so no journal can lie there and no write can make one.
-    [[nodiscard]] bool nameTooLong() const { return tooLong; }
-    // A void journal that could not be removed still takes the name.
-    [[nodiscard]] bool leftBehind() const { return left; }
 
 private:
     bool create(quint32 permissions);
     bool reuseVoid();
-    [[nodiscard]] QString holder();
+    [[nodiscard]] QString holder(const FileIdentity &there);
     [[nodiscard]] QString tooLongText() const;
     bool refuse(const QString &reason);
     Found failRecovery(const QString &text);
@@ -103,6 +98,4 @@ private:
 
     Plan plan;
     std::vector<qint64> saved;
-    bool left = false;
-    bool tooLong = false;
 };
